@@ -1,0 +1,30 @@
+#include "model/answer_sheet_format.h"
+
+#include "model/cp1251.h"
+
+namespace typetest {
+namespace {
+
+constexpr auto kHeader = Cp1251(
+    ";Определение соционического типа по тесту Р. Мойстера\n\n"
+    ";выберите из пары утверждений лишь одно - с которым наиболее согласны,\n"
+    ";оставив знак '*' лишь возле верных утверждений, и убрав его перед ложными\n\n\n");
+
+}  // namespace
+
+std::string_view AnswerSheetHeader() { return kHeader; }
+
+std::string AnswerSheetLine(std::string_view statement_text) {
+  std::string line = "* ";
+  line += statement_text;
+  line += '\n';
+  return line;
+}
+
+StatementCode DecodeCodeRecord(const unsigned char* record) {
+  std::uint32_t bits = 0;
+  for (int i = 3; i >= 0; --i) bits = (bits << 8) | record[i];
+  return static_cast<StatementCode>(bits);
+}
+
+}  // namespace typetest

@@ -1,0 +1,31 @@
+// The two files that carry a questionnaire from creation to determination:
+// the answer sheet the user edits, and the code file that remembers which
+// statement code stands behind each statement line of the sheet.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/statement_code.h"
+
+namespace typetest {
+
+inline constexpr char kAnswerSheetName[] = "kavopros.txt";
+inline constexpr char kCodeFileName[] = "kavopros.bin";
+
+inline constexpr int kSheetStatementCount = 144;
+inline constexpr std::size_t kCodeRecordSize = 4;
+inline constexpr std::size_t kCodeBlockSize = kSheetStatementCount * kCodeRecordSize;
+
+// Three comment lines and the empty lines between them, as Windows-1251.
+std::string_view AnswerSheetHeader();
+
+// "* " and the statement text; every statement starts out marked.
+std::string AnswerSheetLine(std::string_view statement_text);
+
+// One code file record: a signed 32-bit little-endian integer.
+StatementCode DecodeCodeRecord(const unsigned char* record);
+
+}  // namespace typetest

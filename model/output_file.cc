@@ -1,0 +1,94 @@
+#include "model/output_file.h"
+
+#include <system_error>
+
+namespace typetest {
+namespace {
+
+constexpr std::size_t kFlushThreshold = 1 << 16;
+
+bool CanBeReplaced(const std::filesystem::path& target) {
+  std::error_code error;
+  auto status = std::filesystem::symlink_status(target, error);
+  if (status.type() == std::filesystem::file_type::not_found) return true;
+  return !error && status.type() == std::filesystem::file_type::regular;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(std::filesystem::path target, Mode mode)
+    : target_(std::move(target)), mode_(mode) {
+  temporary_ = target_;
+  temporary_ += ".tmp";
+}
+
+OutputFile::~OutputFile() { Discard(); }
+
+bool OutputFile::Create() {
+  file_ = OpenFile(temporary_, "w");
+  return file_ != nullptr;
+}
+
+void OutputFile::Write(std::string_view bytes) {
+  if (mode_ == Mode::kBinary) {
+    pending_.append(bytes);
+  } else {
+    for (char c : bytes) {
+      if (c == '\n') pending_ += '\r';
+      pending_ += c;
+    }
+  }
+  if (pending_.size() >= kFlushThreshold) Flush();
+}
+
+void OutputFile::WriteInt32LittleEndian(std::int32_t value) {
+  auto bits = static_cast<std::uint32_t>(value);
+  char bytes[4];
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+  pending_.append(bytes, 4);
+  if (pending_.size() >= kFlushThreshold) Flush();
+}
+
+void OutputFile::Flush() {
+  if (!file_ || pending_.empty()) return;
+  if (std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) != pending_.size()) {
+    failed_ = true;
+  }
+  pending_.clear();
+}
+
+bool OutputFile::Finish() {
+  if (!file_) return false;
+  Flush();
+  if (std::fflush(file_.get()) != 0) failed_ = true;
+  if (std::fclose(file_.release()) != 0) failed_ = true;
+  return !failed_;
+}
+
+void OutputFile::Discard() {
+  file_.reset();
+  if (moved_) return;
+  std::error_code ignored;
+  std::filesystem::remove(temporary_, ignored);
+}
+
+bool ReplaceTargets(std::initializer_list<OutputFile*> outputs) {
+  bool ready = true;
+  for (OutputFile* output : outputs) {
+    ready = ready && !output->file_ && !output->failed_ && CanBeReplaced(output->target_);
+  }
+  for (OutputFile* output : outputs) {
+    if (!ready) break;
+    std::error_code error;
+    std::filesystem::rename(output->temporary_, output->target_, error);
+    if (error) {
+      ready = false;
+      break;
+    }
+    output->moved_ = true;
+  }
+  for (OutputFile* output : outputs) output->Discard();
+  return ready;
+}
+
+}  // namespace typetest
