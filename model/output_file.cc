@@ -1,11 +1,24 @@
 #include "model/output_file.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace typetest {
 namespace {
 
 constexpr std::size_t kFlushThreshold = 1 << 16;
+
+std::optional<std::uint64_t> output_byte_limit;
+
+// fwrite, unless the test seam says the disk is full.
+bool WriteToDisk(std::FILE* file, const std::string& bytes) {
+  std::size_t allowed = bytes.size();
+  if (output_byte_limit) {
+    allowed = static_cast<std::size_t>(std::min<std::uint64_t>(allowed, *output_byte_limit));
+    *output_byte_limit -= allowed;
+  }
+  return std::fwrite(bytes.data(), 1, allowed, file) == bytes.size();
+}
 
 bool CanBeReplaced(const std::filesystem::path& target) {
   std::error_code error;
@@ -51,9 +64,7 @@ void OutputFile::WriteInt32LittleEndian(std::int32_t value) {
 
 void OutputFile::Flush() {
   if (!file_ || pending_.empty()) return;
-  if (std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) != pending_.size()) {
-    failed_ = true;
-  }
+  if (!WriteToDisk(file_.get(), pending_)) failed_ = true;
   pending_.clear();
 }
 
@@ -70,6 +81,10 @@ void OutputFile::Discard() {
   if (moved_) return;
   std::error_code ignored;
   std::filesystem::remove(temporary_, ignored);
+}
+
+void LimitOutputBytesForTesting(std::optional<std::uint64_t> bytes) {
+  output_byte_limit = bytes;
 }
 
 bool ReplaceTargets(std::initializer_list<OutputFile*> outputs) {

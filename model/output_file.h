@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,10 @@ class OutputFile {
   bool failed_ = false;
   bool moved_ = false;
 };
+
+// Test seam for a disk that fills up: from now on every output may put only
+// this many more bytes on disk before its writes fail. Nothing: no limit.
+void LimitOutputBytesForTesting(std::optional<std::uint64_t> bytes);
 
 // Moves finished outputs into place, all or none: when a target cannot be
 // replaced (a folder stands there, say) no target is touched. Temporary files

@@ -66,5 +66,17 @@ TEST(OutputFileTest, UnfinishedOutputIsNeverMovedIntoPlace) {
   EXPECT_EQ(folder.Read("a.txt"), "old");
 }
 
+TEST(OutputFileTest, WriteThatFailsPartWayIsReported) {
+  ScratchFolder folder;
+  OutputFile a(folder / "a.txt", OutputFile::Mode::kText);
+  ASSERT_TRUE(a.Create());
+  a.Write(std::string(100, 'x'));
+  LimitOutputBytesForTesting(10);
+  EXPECT_FALSE(a.Finish());
+  LimitOutputBytesForTesting(std::nullopt);
+  EXPECT_FALSE(ReplaceTargets({&a}));
+  EXPECT_EQ(folder.Listing(), "");
+}
+
 }  // namespace
 }  // namespace typetest

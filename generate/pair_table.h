@@ -1,0 +1,21 @@
+// Where each statement pair of the source begins, so that the pairs can be
+// read again in any order without holding their text.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/text_reader.h"
+
+namespace typetest {
+
+// Counts the content lines from the start of the source, then records the
+// byte offset of the first line of each of the count / 2 pairs. Blank and
+// comment lines may stand anywhere, between the two lines of a pair too.
+std::vector<std::int64_t> ReadPairTable(TextReader& source);
+
+// Reads the pair that begins at `position`: its first line, and the next
+// content line after it. False when the source no longer holds them.
+bool ReadPair(TextReader& source, std::int64_t position, Piece& first, Piece& second);
+
+}  // namespace typetest

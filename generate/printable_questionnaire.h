@@ -1,0 +1,27 @@
+// The printable questionnaire: numbered statements, then the test key that
+// lists for each pole the numbers of its statements, for scoring by hand.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace typetest {
+
+inline constexpr char kPrintableQuestionnaireName[] = "kavopros_h.txt";
+
+// Pole index of each item in item order (item 1 first), or this for a
+// statement whose code belongs to no pole.
+inline constexpr std::uint8_t kItemWithoutPole = 0xFF;
+
+std::string_view PrintableHeader();
+
+// "%i. %s\n".
+std::string PrintableItemLine(std::int64_t item_number, std::string_view statement_text);
+
+// From the empty line before "Ключ к тесту" to the last key line, which has
+// no line end. Each key line holds exactly the items of its pole, ascending.
+std::string TestKey(std::span<const std::uint8_t> item_poles);
+
+}  // namespace typetest

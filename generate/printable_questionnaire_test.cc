@@ -1,0 +1,30 @@
+#include "generate/printable_questionnaire.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/cp1251.h"
+
+namespace typetest {
+namespace {
+
+TEST(PrintableQuestionnaireTest, KeyListsExactlyEachPolesItems) {
+  // Items 1..6: poles 0, 1, none, 0, 7, 0.
+  const std::vector<std::uint8_t> item_poles = {0, 1, kItemWithoutPole, 0, 7, 0};
+  EXPECT_EQ(TestKey(item_poles),
+            Cp1251("\nКлюч к тесту\n\n"
+                   "Рациональность: 1, 4, 6\nИррациональность: 2\n\n"
+                   "Логика: \nЭтика: \n\n"
+                   "Сенсорика: \nИнтуиция: \n\n"
+                   "Экстраверсия: \nИнтроверсия: 5")
+                .view());
+}
+
+TEST(PrintableQuestionnaireTest, ItemLinesAreNumbered) {
+  EXPECT_EQ(PrintableItemLine(144, "Text"), "144. Text\n");
+  EXPECT_EQ(PrintableItemLine(3, ""), "3. \n");
+}
+
+}  // namespace
+}  // namespace typetest

@@ -1,0 +1,23 @@
+// Operations on one statement line of the statement source file, applied in
+// this order to every line copied into the outputs: the code first, then the
+// text, since cleaning the text removes the code.
+#pragma once
+
+#include "model/statement_code.h"
+
+namespace typetest {
+
+// One of the 33 capital and 33 small Russian letters (with Ё and ё) or the
+// 52 Latin letters, as Windows-1251 bytes. No other Cyrillic letter counts.
+bool IsTestLetter(char c);
+
+// The first number on the line when only whitespace stands before it, else 0.
+// A number too large for 32 bits gives the largest 32-bit value, a code
+// that belongs to no pole.
+StatementCode ParseStatementCode(const char* line);
+
+// Cuts the NUL-terminated line down, in place, to the statement: from its
+// first test letter up to its first LF. No letter leaves the empty text.
+void StripStatementText(char* line);
+
+}  // namespace typetest
