@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: natively with g++, then the Windows
+# build under Wine on a virtual display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh
+
+cmake --preset native
+cmake --build --preset native
+ctest --preset native
+
+cmake --preset windows
+cmake --build --preset windows
+xvfb-run -a ctest --preset windows
