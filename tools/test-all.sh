@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: natively with g++, then the Windows
+# Builds everything and runs every test: natively with g++, again with clang
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows
 # build under Wine on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,10 @@ tools/install-deps.sh
 cmake --preset native
 cmake --build --preset native
 ctest --preset native
+
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
 
 cmake --preset windows
 cmake --build --preset windows
