@@ -66,7 +66,7 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
     outputs.sheet.Write("\n");
     outputs.printable.Write("\n");
   }
-  outputs.printable.Write(TestKey(item_poles));
+  WriteTestKey(item_poles, [&outputs](std::string_view part) { outputs.printable.Write(part); });
   return true;
 }
 

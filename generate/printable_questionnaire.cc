@@ -12,17 +12,17 @@ constexpr auto kHeader = Cp1251(
     "и запишите его номер)\n\n\n");
 constexpr auto kKeyTitle = Cp1251("\nКлюч к тесту\n\n");
 
-std::string KeyLine(int pole, std::span<const std::uint8_t> item_poles) {
-  std::string line(PoleName(pole));
-  line += ": ";
+void WriteKeyLine(int pole, std::span<const std::uint8_t> item_poles,
+                  const std::function<void(std::string_view)>& write) {
+  write(PoleName(pole));
+  write(": ");
   const char* separator = "";
   for (std::size_t i = 0; i < item_poles.size(); ++i) {
     if (item_poles[i] != pole) continue;
-    line += separator;
-    line += std::to_string(i + 1);
+    write(separator);
+    write(std::to_string(i + 1));
     separator = ", ";
   }
-  return line;
 }
 
 }  // namespace
@@ -37,13 +37,13 @@ std::string PrintableItemLine(std::int64_t item_number, std::string_view stateme
   return line;
 }
 
-std::string TestKey(std::span<const std::uint8_t> item_poles) {
-  std::string key(kKeyTitle.view());
+void WriteTestKey(std::span<const std::uint8_t> item_poles,
+                  const std::function<void(std::string_view)>& write) {
+  write(kKeyTitle);
   for (int pole = 0; pole < kPoleCount; ++pole) {
-    if (pole > 0) key += pole % 2 == 1 ? "\n" : "\n\n";
-    key += KeyLine(pole, item_poles);
+    if (pole > 0) write(pole % 2 == 1 ? "\n" : "\n\n");
+    WriteKeyLine(pole, item_poles, write);
   }
-  return key;
 }
 
 }  // namespace typetest

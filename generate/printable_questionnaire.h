@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,8 +21,10 @@ std::string_view PrintableHeader();
 // "%i. %s\n".
 std::string PrintableItemLine(std::int64_t item_number, std::string_view statement_text);
 
-// From the empty line before "Ключ к тесту" to the last key line, which has
-// no line end. Each key line holds exactly the items of its pole, ascending.
-std::string TestKey(std::span<const std::uint8_t> item_poles);
+// Writes the test key, from the empty line before "Ключ к тесту" to the last
+// key line, which has no line end. Each key line holds exactly the items of
+// its pole, ascending. The key goes out in small parts: it may be long.
+void WriteTestKey(std::span<const std::uint8_t> item_poles,
+                  const std::function<void(std::string_view)>& write);
 
 }  // namespace typetest

@@ -12,7 +12,9 @@ namespace {
 TEST(PrintableQuestionnaireTest, KeyListsExactlyEachPolesItems) {
   // Items 1..6: poles 0, 1, none, 0, 7, 0.
   const std::vector<std::uint8_t> item_poles = {0, 1, kItemWithoutPole, 0, 7, 0};
-  EXPECT_EQ(TestKey(item_poles),
+  std::string key;
+  WriteTestKey(item_poles, [&key](std::string_view part) { key += part; });
+  EXPECT_EQ(key,
             Cp1251("\nКлюч к тесту\n\n"
                    "Рациональность: 1, 4, 6\nИррациональность: 2\n\n"
                    "Логика: \nЭтика: \n\n"

@@ -46,9 +46,12 @@ void OutputFile::Write(std::string_view bytes) {
   if (mode_ == Mode::kBinary) {
     pending_.append(bytes);
   } else {
-    for (char c : bytes) {
-      if (c == '\n') pending_ += '\r';
-      pending_ += c;
+    while (!bytes.empty()) {
+      std::size_t line_end = std::min(bytes.find('\n'), bytes.size());
+      pending_.append(bytes.substr(0, line_end));
+      if (line_end == bytes.size()) break;
+      pending_.append("\r\n");
+      bytes.remove_prefix(line_end + 1);
     }
   }
   if (pending_.size() >= kFlushThreshold) Flush();

@@ -9,7 +9,7 @@ namespace {
 constexpr char kEndOfFile = 0x1A;
 // After a seek only a pair or so is wanted: start small, grow while the
 // reading goes on in order.
-constexpr std::size_t kFirstReadSize = 4096;
+constexpr std::size_t kFirstReadSize = 256;
 constexpr std::size_t kLargestReadSize = 1 << 16;
 
 }  // namespace
@@ -52,23 +52,41 @@ bool TextReader::ReadPiece(Piece& piece) {
     // Two bytes: a CR needs its follower to tell CR LF from a lone CR.
     if (end_ - begin_ < 2) Fill(2);
     if (begin_ == end_) break;
+    std::size_t ordinary = OrdinaryRun(std::min(end_ - begin_, kPieceCapacity - piece.size));
+    if (ordinary > 0) {
+      std::memcpy(piece.text + piece.size, buffer_.data() + begin_, ordinary);
+      piece.size += ordinary;
+      Consume(ordinary);
+      continue;
+    }
     char c = buffer_[begin_];
     if (c == kEndOfFile) {
       stopped_ = true;
       break;
     }
-    std::size_t consumed = 1;
-    if (c == '\r' && end_ - begin_ >= 2 && buffer_[begin_ + 1] == '\n') {
-      c = '\n';
-      consumed = 2;
-    }
-    begin_ += consumed;
-    position_ += static_cast<std::int64_t>(consumed);
-    piece.text[piece.size++] = c;
-    if (c == '\n') break;
+    bool crlf = c == '\r' && end_ - begin_ >= 2 && buffer_[begin_ + 1] == '\n';
+    Consume(crlf ? 2 : 1);
+    piece.text[piece.size++] = crlf ? '\n' : c;
+    if (crlf || c == '\n') break;
   }
   piece.text[piece.size] = '\0';
   return piece.size > 0;
+}
+
+std::size_t TextReader::OrdinaryRun(std::size_t limit) const {
+  const char* start = buffer_.data() + begin_;
+  const void* line_feed = std::memchr(start, '\n', limit);
+  if (line_feed != nullptr) limit = static_cast<const char*>(line_feed) - start;
+  for (char special : {'\r', kEndOfFile}) {
+    const void* found = std::memchr(start, special, limit);
+    if (found != nullptr) limit = static_cast<const char*>(found) - start;
+  }
+  return limit;
+}
+
+void TextReader::Consume(std::size_t bytes) {
+  begin_ += bytes;
+  position_ += static_cast<std::int64_t>(bytes);
 }
 
 }  // namespace typetest

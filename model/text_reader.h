@@ -32,6 +32,10 @@ class TextReader {
  private:
   // Makes at least `wanted` unread bytes available unless the file ends.
   void Fill(std::size_t wanted);
+  // How many of the next bytes, at most `limit`, need no translation: no LF,
+  // CR or Ctrl-Z among them.
+  std::size_t OrdinaryRun(std::size_t limit) const;
+  void Consume(std::size_t bytes);
 
   FilePtr file_;
   std::vector<char> buffer_;
