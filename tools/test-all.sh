@@ -15,6 +15,12 @@ cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
 
+# Fuzz targets: their corpora as regression tests, then a bounded fuzz run.
+cmake --preset fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz
+tools/fuzz.sh
+
 cmake --preset windows
 cmake --build --preset windows
 xvfb-run -a ctest --preset windows
