@@ -39,7 +39,8 @@ OutputFile::~OutputFile() { Discard(); }
 
 bool OutputFile::Create() {
   file_ = OpenFile(temporary_, "w");
-  return file_ != nullptr;
+  created_ = file_ != nullptr;
+  return created_;
 }
 
 void OutputFile::Write(std::string_view bytes) {
@@ -81,7 +82,8 @@ bool OutputFile::Finish() {
 
 void OutputFile::Discard() {
   file_.reset();
-  if (moved_) return;
+  // Only our own file: whatever else stands under the name is left alone.
+  if (!created_ || moved_) return;
   std::error_code ignored;
   std::filesystem::remove(temporary_, ignored);
 }

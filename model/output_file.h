@@ -47,6 +47,7 @@ class OutputFile {
   FilePtr file_;
   std::string pending_;
   bool failed_ = false;
+  bool created_ = false;
   bool moved_ = false;
 };
 

@@ -56,6 +56,16 @@ TEST(OutputFileTest, AbandonedOutputLeavesNoTemporaryFile) {
   EXPECT_EQ(folder.Listing(), "a.txt ");
 }
 
+TEST(OutputFileTest, WhatBlocksTheTemporaryNameIsLeftAlone) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder / "a.txt.tmp");
+  {
+    OutputFile a(folder / "a.txt", OutputFile::Mode::kText);
+    EXPECT_FALSE(a.Create());
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "a.txt.tmp"));
+}
+
 TEST(OutputFileTest, UnfinishedOutputIsNeverMovedIntoPlace) {
   ScratchFolder folder;
   folder.Write("a.txt", "old");
