@@ -38,7 +38,9 @@ std::vector<std::string> FilledLines() {
 
 std::vector<StatementCode> FilledCodes() {
   std::vector<StatementCode> codes;
-  for (int pair = 1; pair <= 72; ++pair) codes.push_back(KeepsFirst(pair) ? 2 * pair - 1 : 2 * pair);
+  for (int pair = 1; pair <= 72; ++pair) {
+    codes.push_back(KeepsFirst(pair) ? 2 * pair - 1 : 2 * pair);
+  }
   return codes;
 }
 

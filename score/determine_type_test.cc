@@ -51,7 +51,8 @@ void WriteFilledSheet(const ScratchFolder& folder, const FirstPoleCounts& counts
     int odd = 2 * pair - 1;
     for (int code : pair % 2 == 0 ? std::vector{odd + 1, odd} : std::vector{odd, odd + 1}) {
       bool kept = (code == odd) == keep_odd;
-      sheet += (kept ? "* " : "") + Cp1251("Утверждение номер ").str() + std::to_string(code) + "\n";
+      sheet += (kept ? "* " : "") + Cp1251("Утверждение номер ").str() + std::to_string(code);
+      sheet += "\n";
       codes += std::string{static_cast<char>(code), 0, 0, 0};
     }
     sheet += "\n";
