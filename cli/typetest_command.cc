@@ -84,7 +84,7 @@ std::string WhereReadingStopped(const SheetStop& stop) {
                       std::to_string(stop.pair) + ": ";
   switch (stop.fault) {
     case SheetFault::kBothMarked:
-      return where + "звёздочка оставлена у обоих утверждений пары\n";
+      return where + "звёздочки оставлены у обоих утверждений пары\n";
     case SheetFault::kNeitherMarked:
       return where + "звёздочка не оставлена ни у одного утверждения пары\n";
     case SheetFault::kEndsEarly:

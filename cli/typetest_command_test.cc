@@ -139,7 +139,7 @@ TEST(TypetestCommandTest, DetermineSaysWhereTheSheetWentWrong) {
   };
   const Case cases[] = {
       {"* a\n* b\n\n",
-       "kavopros.txt, строка 8, пара 1: звёздочка оставлена у обоих утверждений пары\n"},
+       "kavopros.txt, строка 8, пара 1: звёздочки оставлены у обоих утверждений пары\n"},
       {"* a\nb\n\n; a comment\n\nc\nd\n",
        "kavopros.txt, строка 13, пара 2: звёздочка не оставлена ни у одного утверждения пары\n"},
       {"* a\nb\n\nc\n",
