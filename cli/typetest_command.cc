@@ -7,6 +7,7 @@
 
 #include "generate/create_questionnaire.h"
 #include "model/cp1251.h"
+#include "score/determine_type.h"
 
 namespace typetest {
 namespace {
@@ -17,6 +18,8 @@ constexpr std::string_view kUsage =
     "Команды:\n"
     "  create      создать опросник: прочитать kavtest.dat и записать\n"
     "              kavopros.txt, kavopros.bin и kavopros_h.txt\n"
+    "  determine   определить соционический тип: прочитать заполненный\n"
+    "              kavopros.txt и kavopros.bin, записать kavresult.txt\n"
     "\n"
     "Параметры:\n"
     "  -C ПАПКА    работать в ПАПКЕ, а не в текущей папке\n"
@@ -74,6 +77,34 @@ CommandLine Parse(const std::vector<std::string>& arguments) {
   return line;
 }
 
+// The dialog only says that the sheet is filled wrongly; here the user also
+// learns where to look.
+std::string WhereReadingStopped(const SheetStop& stop) {
+  std::string where = "kavopros.txt, строка " + std::to_string(stop.line) + ", пара " +
+                      std::to_string(stop.pair) + ": ";
+  switch (stop.fault) {
+    case SheetFault::kBothMarked:
+      return where + "звёздочки оставлены у обоих утверждений пары\n";
+    case SheetFault::kNeitherMarked:
+      return where + "звёздочка не оставлена ни у одного утверждения пары\n";
+    case SheetFault::kEndsEarly:
+      if (stop.line == 0) return "kavopros.txt пуст: в нём нет ни одной пары\n";
+      return where + "опросник кончается, не дойдя до конца последней, " +
+             std::to_string(kSheetPairCount) + "-й пары\n";
+    case SheetFault::kNone:
+      break;
+  }
+  return "";
+}
+
+int Determine(const std::filesystem::path& folder, ShowMessage& show_message, Console& console) {
+  DetermineTypeReport report = OnDetermineType({folder}, show_message);
+  if (report.outcome == DetermineOutcome::kSheetFilledWrongly) {
+    console.Err(WhereReadingStopped(report.stop));
+  }
+  return report.outcome == DetermineOutcome::kResultWritten ? 0 : 1;
+}
+
 std::string FolderText(const CommandLine& line) {
   std::u8string folder = line.folder.u8string();
   return std::string(folder.begin(), folder.end());
@@ -107,6 +138,7 @@ int RunTypetest(const std::vector<std::string>& arguments, Console& console) {
     CreateOutcome outcome = OnCreateQuestionnaire({line.folder, SeedFromClock()}, show_message);
     return outcome == CreateOutcome::kDone ? 0 : 1;
   }
+  if (line.command == "determine") return Determine(line.folder, show_message, console);
   return UsageError(console, "неизвестная команда «" + line.command + "»");
 }
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "model/show_message.h"
+#include "score/answer_sheet_reader.h"
+#include "score/result_file.h"
 
 namespace typetest {
-
-inline constexpr char kResultFileName[] = "kavresult.txt";
 
 struct DetermineTypeSettings {
   std::filesystem::path folder;  // where the sheet, code file and result are; empty: current
@@ -19,8 +19,14 @@ enum class DetermineOutcome { kResultWritten, kResultNotWritten, kBadAnswerFiles
 
 struct DetermineTypeReport {
   DetermineOutcome outcome = DetermineOutcome::kBadAnswerFiles;
+  // For kSheetFilledWrongly: where reading the sheet stopped and why. The
+  // dialog shows only the message; the command line names the place too.
+  SheetStop stop;
 };
 
+// A reader failure shows one error box and touches no file. Otherwise the
+// result file is written first and the result box follows; when the file
+// could not be written, an error box comes before the result box.
 DetermineTypeReport OnDetermineType(const DetermineTypeSettings& settings, ShowMessage& show_message);
 
 }  // namespace typetest

@@ -1,0 +1,147 @@
+#include "score/determine_type.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/answer_sheet_format.h"
+#include "model/cp1251.h"
+#include "model/output_file.h"
+#include "score/scoring.h"
+#include "testing/recording_show_message.h"
+#include "testing/scratch_folder.h"
+
+namespace typetest {
+namespace {
+
+using testing::RecordingShowMessage;
+using testing::ScratchFolder;
+using testing::ShownMessage;
+using testing::WithCrLf;
+
+const std::string kWorkedExample = Cp1251(
+    "Соционический тип:\n\n"
+    " Рациональность: 67%\n"
+    " Этика: 72%\n"
+    " Сенсорика: 50%\n"
+    " Экстраверсия: 100%\n"
+    "\n"
+    "Этико-сенсорный экстраверт (ЭСЭ) - Энтузиаст (Мейтран): 72%").str();
+
+const ShownMessage kResultBox{kWorkedExample, Cp1251("Соционический тип").str()};
+const ShownMessage kBadFilesBox{Cp1251("Ошибка: плохой файл с ответами").str(),
+                                Cp1251("Ошибка").str()};
+const ShownMessage kFilledWronglyBox{Cp1251("Ошибка: неверно заполнен опросник").str(),
+                                     Cp1251("Ошибка").str()};
+const ShownMessage kNotWrittenBox{Cp1251("Ошибка: не могу создать файл с результатом").str(),
+                                  Cp1251("Ошибка").str()};
+
+// Pair j holds codes 2j - 1 and 2j, the even one first in every other pair;
+// the odd, first-pole statement is kept in the first counts[d] pairs of
+// dichotomy d and the even one in the rest.
+void WriteFilledSheet(const ScratchFolder& folder, const FirstPoleCounts& counts) {
+  std::string sheet(AnswerSheetHeader());
+  std::string codes;
+  for (int pair = 1; pair <= 72; ++pair) {
+    int dichotomy = (pair - 1) / 18;
+    bool keep_odd = pair - 18 * dichotomy <= counts[dichotomy];
+    int odd = 2 * pair - 1;
+    for (int code : pair % 2 == 0 ? std::vector{odd + 1, odd} : std::vector{odd, odd + 1}) {
+      bool kept = (code == odd) == keep_odd;
+      sheet += (kept ? "* " : "") + Cp1251("Утверждение номер ").str() + std::to_string(code);
+      sheet += "\n";
+      codes += std::string{static_cast<char>(code), 0, 0, 0};
+    }
+    sheet += "\n";
+  }
+  folder.Write("kavopros.txt", WithCrLf(sheet));
+  folder.Write("kavopros.bin", codes);
+}
+
+TEST(DetermineTypeTest, WorkedExampleIsWrittenThenShown) {
+  ScratchFolder folder;
+  WriteFilledSheet(folder, {12, 5, 9, 18});
+  folder.Write("kavresult.txt", std::string(1000, 'o'));
+  RecordingShowMessage shown;
+
+  DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
+
+  EXPECT_EQ(report.outcome, DetermineOutcome::kResultWritten);
+  EXPECT_EQ(shown.shown, std::vector<ShownMessage>{kResultBox});
+  EXPECT_EQ(folder.Read("kavresult.txt"), kWorkedExample);
+  EXPECT_EQ(folder.Listing(), "kavopros.bin kavopros.txt kavresult.txt ");
+}
+
+TEST(DetermineTypeTest, ReaderFailureShowsOneBoxAndTouchesNoResult) {
+  struct Case {
+    const char* name;
+    bool with_code_file;
+    DetermineOutcome outcome;
+    ShownMessage box;
+    SheetStop stop;
+  };
+  const Case cases[] = {
+      {"no code file", false, DetermineOutcome::kBadAnswerFiles, kBadFilesBox, {}},
+      {"unedited sheet", true, DetermineOutcome::kSheetFilledWrongly, kFilledWronglyBox,
+       {SheetFault::kBothMarked, 8, 1}},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder;
+    folder.Write("kavopros.txt", WithCrLf(std::string(AnswerSheetHeader()) + "* a\n* b\n\n"));
+    if (c.with_code_file) folder.Write("kavopros.bin", std::string(576, '\1'));
+    folder.Write("kavresult.txt", "earlier result");
+    const std::string listing = folder.Listing();
+    RecordingShowMessage shown;
+
+    DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
+
+    EXPECT_EQ(report.outcome, c.outcome) << c.name;
+    EXPECT_EQ(report.stop, c.stop) << c.name;
+    EXPECT_EQ(shown.shown, std::vector<ShownMessage>{c.box}) << c.name;
+    EXPECT_EQ(folder.Read("kavresult.txt"), "earlier result") << c.name;
+    EXPECT_EQ(folder.Listing(), listing) << c.name;
+  }
+}
+
+// The error box comes first, then the result as usual; the earlier result
+// stays byte for byte and no temporary file is left.
+TEST(DetermineTypeTest, ResultThatCannotBeWrittenIsStillShown) {
+  struct Case {
+    const char* name;
+    bool folder_at_result;
+    std::optional<std::uint64_t> disk_space;
+  };
+  const Case cases[] = {
+      {"folder at kavresult.txt", true, std::nullopt},
+      {"disk full part-way", false, 40},
+      {"disk full at once", false, 0},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder;
+    WriteFilledSheet(folder, {12, 5, 9, 18});
+    if (c.folder_at_result) {
+      std::filesystem::create_directory(folder / "kavresult.txt");
+    } else {
+      folder.Write("kavresult.txt", "earlier result");
+    }
+    const std::string listing = folder.Listing();
+    RecordingShowMessage shown;
+
+    LimitOutputBytesForTesting(c.disk_space);
+    DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
+    LimitOutputBytesForTesting(std::nullopt);
+
+    EXPECT_EQ(report.outcome, DetermineOutcome::kResultNotWritten) << c.name;
+    EXPECT_EQ(shown.shown, (std::vector<ShownMessage>{kNotWrittenBox, kResultBox})) << c.name;
+    EXPECT_EQ(folder.Listing(), listing) << c.name;
+    if (!c.folder_at_result) {
+      EXPECT_EQ(folder.Read("kavresult.txt"), "earlier result") << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace typetest

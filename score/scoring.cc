@@ -1,0 +1,88 @@
+#include "score/scoring.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "model/cp1251.h"
+
+namespace typetest {
+namespace {
+
+// 100 / 18 as the nearest double, written out so that every build multiplies
+// by the same number and the percentages never differ between machines.
+constexpr double kPercentPerStatement = 5.555555555555555;
+
+constexpr auto kHeader = Cp1251("Соционический тип:\n\n");
+
+// One line per type, in the order of the decision: dichotomy 0 first, and
+// at every level the first pole before the second. The type percentage
+// follows each.
+constexpr auto kTypeLines = Cp1251(
+    "Логико-сенсорный экстраверт (ЛСЭ) - Администратор (Ульмак): \n"
+    "Логико-сенсорный интроверт (ЛСИ) - Инспектор (Дарсен): \n"
+    "Логико-интуитивный экстраверт (ЛИЭ) - Предприниматель (Ровельд): \n"
+    "Логико-интуитивный интроверт (ЛИИ) - Аналитик (Пелгрин): \n"
+    "Этико-сенсорный экстраверт (ЭСЭ) - Энтузиаст (Мейтран): \n"
+    "Этико-сенсорный интроверт (ЭСИ) - Хранитель (Сомбрук): \n"
+    "Этико-интуитивный экстраверт (ЭИЭ) - Наставник (Эрвиан): \n"
+    "Этико-интуитивный интроверт (ЭИИ) - Гуманист (Квальдер): \n"
+    "Сенсорно-логический экстраверт (СЛЭ) - Маршал (Тирсан): \n"
+    "Сенсорно-логический интроверт (СЛИ) - Мастер (Ордис): \n"
+    "Интуитивно-логический экстраверт (ИЛЭ) - Искатель (Сальмир): \n"
+    "Интуитивно-логический интроверт (ИЛИ) - Критик (Ливетт): \n"
+    "Сенсорно-этический экстраверт (СЭЭ) - Политик (Борхад): \n"
+    "Сенсорно-этический интроверт (СЭИ) - Посредник (Ксанти): \n"
+    "Интуитивно-этический экстраверт (ИЭЭ) - Советчик (Морвин): \n"
+    "Интуитивно-этический интроверт (ИЭИ) - Лирик (Тальвер): \n");
+
+std::string_view TypeLine(int index) {
+  std::string_view lines = kTypeLines;
+  for (int i = 0; i < index; ++i) lines.remove_prefix(lines.find('\n') + 1);
+  return lines.substr(0, lines.find('\n'));
+}
+
+std::string PercentText(int percentage) { return std::to_string(percentage) + "%"; }
+
+}  // namespace
+
+double RoundHalfUp(double x) {
+  double whole = std::floor(x);
+  return x - whole < 0.5 ? whole : std::ceil(x);
+}
+
+FirstPoleCounts CountFirstPoleChoices(std::span<const StatementCode> marked_codes) {
+  FirstPoleCounts counts{};
+  for (StatementCode code : marked_codes) {
+    if (IsFirstPole(code)) ++counts[DichotomyOfCode(code)];
+  }
+  return counts;
+}
+
+int FirstPolePercentage(int count) {
+  return static_cast<int>(RoundHalfUp(count * kPercentPerStatement));
+}
+
+std::string BuildResultText(const FirstPoleCounts& counts) {
+  std::string text(kHeader.view());
+  int type_index = 0;
+  int winning_sum = 0;
+  for (int dichotomy = 0; dichotomy < kDichotomyCount; ++dichotomy) {
+    int first = FirstPolePercentage(counts[dichotomy]);
+    int second = 100 - first;
+    bool first_wins = first >= second;
+    int winning = first_wins ? first : second;
+    int pole = 2 * dichotomy + (first_wins ? 0 : 1);
+    text += " ";
+    text += PoleName(pole);
+    text += ": " + PercentText(winning) + "\n";
+    type_index = 2 * type_index + (first_wins ? 0 : 1);
+    winning_sum += winning;
+  }
+  int type_percentage = static_cast<int>(RoundHalfUp(0.25 * winning_sum));
+  text += "\n";
+  text += TypeLine(type_index);
+  text += PercentText(type_percentage);
+  return text;
+}
+
+}  // namespace typetest
