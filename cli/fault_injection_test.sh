@@ -21,7 +21,7 @@ fresh_folder() {
   printf '1. Old first\r\n2. Old second\r\n' > "$folder/kavtest.dat"
   "$typetest" -C "$folder" create >/dev/null
   "$make_source" "${2:-2000}" "$folder/kavtest.dat"
-  (cd "$folder" && sha256sum kavopros.* > "$work/$1.sums")
+  (cd "$folder" && sha256sum kavopros.txt kavopros.bin kavopros_h.txt > "$work/$1.sums")
   echo "$folder"
 }
 
@@ -78,11 +78,52 @@ for round in $(seq 1 12); do
     # and a text file begins with the same header.
     [ "$(wc -c < "$folder/$name")" = "$(wc -c < "$reference/$name")" ] &&
       { [ "$name" = kavopros.bin ] || cmp -s -n 100 "$folder/$name" "$reference/$name"; } ||
-      fail "killed (round $round): $name is neither old nor complete"
+      fail "killed (round $round): $name is neither old nor complete ($(wc -c < "$folder/$name") bytes, complete: $(wc -c < "$reference/$name"))"
   done
 done
 "$typetest" -C "$folder" create >/dev/null || fail "killed: create after the kills"
 ls "$folder" | grep -q '\.tmp$' && fail "killed: temporary file left after a good run"
+
+# The determine command: a filled sheet, then faults at the result file.
+result_error="Ошибка: не могу создать файл с результатом"
+filled_folder() {  # name: a folder with a filled sheet and an earlier result
+  local folder="$work/$1"
+  rm -rf "$folder"; mkdir -p "$folder"
+  "$make_source" 72 "$folder/kavtest.dat"
+  "$typetest" -C "$folder" create >/dev/null
+  # Keep the first statement of every pair.
+  awk '/^\* / { if (kept++ % 2) sub(/^\* /, "  ") } { print }' "$folder/kavopros.txt" > "$folder/sheet"
+  mv "$folder/sheet" "$folder/kavopros.txt"
+  printf 'an earlier result' > "$folder/kavresult.txt"
+  echo "$folder"
+}
+
+folder=$(filled_folder result-is-a-folder)
+rm "$folder/kavresult.txt"; mkdir "$folder/kavresult.txt"
+out=$("$typetest" -C "$folder" determine 2>"$work/err"); status=$?
+expect_error result-is-a-folder "$status" "$(cat "$work/err")" "$result_error"
+case "$out" in "Соционический тип:"*) ;; *) fail "result-is-a-folder: no result shown: $out" ;; esac
+[ -d "$folder/kavresult.txt" ] || fail "result-is-a-folder: the folder was replaced"
+
+folder=$(filled_folder result-disk-full)
+# Both streams through a pipe: the size limit would stop a file too.
+both=$(cd "$folder" && trap '' XFSZ && ulimit -f 0 && "$typetest" determine 2>&1); status=$?
+expect_error result-disk-full "$status" "$(echo "$both" | head -n 1)" "$result_error"
+[ "$(echo "$both" | sed -n 2p)" = "Соционический тип:" ] || fail "result-disk-full: no result shown: $both"
+[ "$(cat "$folder/kavresult.txt")" = "an earlier result" ] || fail "result-disk-full: earlier result changed"
+ls "$folder" | grep -q '\.tmp$' && fail "result-disk-full: temporary file left"
+
+folder=$(filled_folder unedited-sheet)
+"$typetest" -C "$folder" create >/dev/null
+out=$("$typetest" -C "$folder" determine 2>"$work/err"); status=$?
+[ "$status" = 1 ] && [ -z "$out" ] || fail "unedited-sheet: status $status, output '$out'"
+[ "$(head -n 1 "$work/err")" = "Ошибка: неверно заполнен опросник" ] || fail "unedited-sheet: said $(cat "$work/err")"
+[ "$(cat "$folder/kavresult.txt")" = "an earlier result" ] || fail "unedited-sheet: earlier result changed"
+
+folder=$(filled_folder determined)
+"$typetest" -C "$folder" determine >/dev/null || fail "determined: a filled sheet was not accepted"
+head -c 34 "$folder/kavresult.txt" | iconv -f CP1251 -t UTF-8 | grep -q "^Соционический тип:" ||
+  fail "determined: result file holds $(cat "$folder/kavresult.txt")"
 
 if [ "$failures" = 0 ]; then
   echo "fault injection: all cases passed"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 
 namespace typetest {
 namespace {
@@ -15,6 +16,9 @@ constexpr std::size_t kLargestReadSize = 1 << 16;
 }  // namespace
 
 bool TextReader::Open(const std::filesystem::path& path) {
+  // Some systems open a folder for reading as if it were an empty file.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   file_ = OpenFile(path, "r");
   if (!file_) return false;
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);

@@ -94,10 +94,12 @@ TEST(TextReaderTest, SeekReturnsToARecordedPiece) {
   }
 }
 
-TEST(TextReaderTest, MissingFileDoesNotOpen) {
+TEST(TextReaderTest, MissingFileOrAFolderDoesNotOpen) {
   ScratchFolder folder;
+  std::filesystem::create_directory(folder / "folder.txt");
   TextReader reader;
   EXPECT_FALSE(reader.Open(folder / "absent.txt"));
+  EXPECT_FALSE(reader.Open(folder / "folder.txt"));
 }
 
 }  // namespace
