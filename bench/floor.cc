@@ -1,6 +1,8 @@
-// The floor that the create command is measured against: reading the
-// source four times and writing as many bytes as the command writes, all
-// with plain sequential I/O in large blocks. Prints seconds.
+// The floors that the create command is measured against, in seconds:
+// first reading the source four times and writing as many bytes as the
+// command writes, all with plain sequential I/O in large blocks; then the
+// same plus one seek and one small read per pair at scattered places, the
+// least that going back to every pair in a random order costs.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,19 +30,40 @@ void WriteBytes(const char* name, long long bytes, const std::vector<char>& bloc
   if (std::fclose(out) != 0) std::exit(1);
 }
 
+// Seconds for `count` seeks, each followed by a 256-byte read.
+double ScatteredReads(const char* name, long long count) {
+  std::FILE* in = std::fopen(name, "rb");
+  if (in == nullptr) std::exit(1);
+  std::setvbuf(in, nullptr, _IONBF, 0);
+  std::fseek(in, 0, SEEK_END);
+  auto size = static_cast<unsigned long long>(std::ftell(in));
+  char piece[256];
+  unsigned long long state = 1;
+  auto start = std::chrono::steady_clock::now();
+  for (long long i = 0; i < count; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    std::fseek(in, static_cast<long>((state >> 11) % (size > 256 ? size - 256 : 1)), SEEK_SET);
+    if (std::fread(piece, 1, sizeof piece, in) == 0) std::exit(1);
+  }
+  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  std::fclose(in);
+  return elapsed.count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: floor SOURCE OUTPUT BYTES\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: floor SOURCE OUTPUT BYTES PAIRS\n");
     return 2;
   }
   std::vector<char> block(kBlock, 'x');
   auto start = std::chrono::steady_clock::now();
   for (int pass = 0; pass < 4; ++pass) ReadWhole(argv[1], block);
   WriteBytes(argv[2], std::atoll(argv[3]), block);
-  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  std::chrono::duration<double> sequential = std::chrono::steady_clock::now() - start;
   std::remove(argv[2]);
-  std::printf("%.6f\n", elapsed.count());
+  std::printf("%.6f %.6f\n", sequential.count(),
+              sequential.count() + ScatteredReads(argv[1], std::atoll(argv[4])));
   return 0;
 }

@@ -38,15 +38,21 @@ struct Outputs {
 };
 
 // Writes one statement to all three outputs and notes its pole for the key.
-void WriteStatement(Piece& line, Outputs& outputs, std::vector<std::uint8_t>& item_poles) {
+// `scratch` is reused from line to line.
+void WriteStatement(Piece& line, Outputs& outputs, std::vector<std::uint8_t>& item_poles,
+                    std::string& scratch) {
   StatementCode code = ParseStatementCode(line.text);
   StripStatementText(line.text);
   std::string_view text = line.Examined();
   outputs.codes.WriteInt32LittleEndian(code);
-  outputs.sheet.Write(AnswerSheetLine(text));
+  scratch.clear();
+  AppendAnswerSheetLine(text, scratch);
+  outputs.sheet.Write(scratch);
   int pole = PoleOfCode(code);
   item_poles.push_back(pole == kNoPole ? kItemWithoutPole : static_cast<std::uint8_t>(pole));
-  outputs.printable.Write(PrintableItemLine(static_cast<std::int64_t>(item_poles.size()), text));
+  scratch.clear();
+  AppendPrintableItemLine(static_cast<std::int64_t>(item_poles.size()), text, scratch);
+  outputs.printable.Write(scratch);
 }
 
 // The pairs in table order into all three outputs; false when the source
@@ -59,10 +65,11 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
   item_poles.reserve(2 * pair_table.size());
   Piece first;
   Piece second;
+  std::string scratch;
   for (std::int64_t position : pair_table) {
     if (!ReadPair(source, position, first, second)) return false;
-    WriteStatement(first, outputs, item_poles);
-    WriteStatement(second, outputs, item_poles);
+    WriteStatement(first, outputs, item_poles, scratch);
+    WriteStatement(second, outputs, item_poles, scratch);
     outputs.sheet.Write("\n");
     outputs.printable.Write("\n");
   }

@@ -29,12 +29,12 @@ void WriteKeyLine(int pole, std::span<const std::uint8_t> item_poles,
 
 std::string_view PrintableHeader() { return kHeader; }
 
-std::string PrintableItemLine(std::int64_t item_number, std::string_view statement_text) {
-  std::string line = std::to_string(item_number);
+void AppendPrintableItemLine(std::int64_t item_number, std::string_view statement_text,
+                             std::string& line) {
+  line += std::to_string(item_number);
   line += ". ";
   line += statement_text;
   line += '\n';
-  return line;
 }
 
 void WriteTestKey(std::span<const std::uint8_t> item_poles,

@@ -18,8 +18,9 @@ inline constexpr std::uint8_t kItemWithoutPole = 0xFF;
 
 std::string_view PrintableHeader();
 
-// "%i. %s\n".
-std::string PrintableItemLine(std::int64_t item_number, std::string_view statement_text);
+// Appends "%i. %s\n" to `line`.
+void AppendPrintableItemLine(std::int64_t item_number, std::string_view statement_text,
+                             std::string& line);
 
 // Writes the test key, from the empty line before "Ключ к тесту" to the last
 // key line, which has no line end. Each key line holds exactly the items of

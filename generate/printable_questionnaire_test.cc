@@ -24,8 +24,10 @@ TEST(PrintableQuestionnaireTest, KeyListsExactlyEachPolesItems) {
 }
 
 TEST(PrintableQuestionnaireTest, ItemLinesAreNumbered) {
-  EXPECT_EQ(PrintableItemLine(144, "Text"), "144. Text\n");
-  EXPECT_EQ(PrintableItemLine(3, ""), "3. \n");
+  std::string lines;
+  AppendPrintableItemLine(144, "Text", lines);
+  AppendPrintableItemLine(3, "", lines);
+  EXPECT_EQ(lines, "144. Text\n3. \n");
 }
 
 }  // namespace

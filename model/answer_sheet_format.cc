@@ -14,11 +14,10 @@ constexpr auto kHeader = Cp1251(
 
 std::string_view AnswerSheetHeader() { return kHeader; }
 
-std::string AnswerSheetLine(std::string_view statement_text) {
-  std::string line = "* ";
+void AppendAnswerSheetLine(std::string_view statement_text, std::string& line) {
+  line += "* ";
   line += statement_text;
   line += '\n';
-  return line;
 }
 
 StatementCode DecodeCodeRecord(const unsigned char* record) {

@@ -22,8 +22,9 @@ inline constexpr std::size_t kCodeBlockSize = kSheetStatementCount * kCodeRecord
 // Three comment lines and the empty lines between them, as Windows-1251.
 std::string_view AnswerSheetHeader();
 
-// "* " and the statement text; every statement starts out marked.
-std::string AnswerSheetLine(std::string_view statement_text);
+// Appends "* ", the statement text and a line feed to `line`; every statement
+// starts out marked.
+void AppendAnswerSheetLine(std::string_view statement_text, std::string& line);
 
 // One code file record: a signed 32-bit little-endian integer.
 StatementCode DecodeCodeRecord(const unsigned char* record);
