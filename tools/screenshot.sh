@@ -1,0 +1,29 @@
+#!/bin/sh
+# Takes a picture of the main dialog, as Wine draws it on a private X display,
+# into docs/screenshot.png. Needs the windows build, wine, xvfb-run and
+# imagemagick.
+#   tools/screenshot.sh [TypeTest.exe [picture.png]]
+set -e
+root=$(cd "$(dirname "$0")/.." && pwd)
+exe=$(realpath "${1:-$root/build/windows/app/TypeTest.exe}")
+picture=$(realpath -m "${2:-$root/docs/screenshot.png}")
+
+# A prefix of its own, so that ending Wine here ends nothing else.
+export WINEPREFIX="$root/build/screenshot-wineprefix"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=ru_RU.UTF-8
+
+if [ "$TYPETEST_ON_DISPLAY" != 1 ]; then
+  "$root/tools/wine-prefix.sh" "$WINEPREFIX"
+  TYPETEST_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$exe" "$picture"
+fi
+
+folder=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$folder"' EXIT
+cp "$root/data/kavtest.dat" "$folder/"
+cd "$folder"
+# Wine's own desktop window draws frames and captions; a bare X server has
+# no window manager to do it.
+wine explorer /desktop=main,800x600 "$exe" &
+sleep "${TYPETEST_SCREENSHOT_DELAY:-6}"
+import -window root "$picture"
+echo "wrote $picture"
