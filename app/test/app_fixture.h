@@ -1,0 +1,52 @@
+// What every dialog test needs: an application object whose help engine
+// call is recorded, and a scratch folder that is the current folder, since
+// the commands work on the files of the current folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/type_test_app.h"
+#include "testing/scratch_folder.h"
+
+namespace typetest::testing {
+
+struct HelpCall {
+  HWND owner;
+  std::wstring file;
+  UINT command;
+  ULONG_PTR data;
+  bool operator==(const HelpCall&) const = default;
+};
+
+class HelpRecordingApp : public CTypeTestApp {
+ public:
+  std::vector<HelpCall> help_calls;
+  BOOL help_engine_starts = TRUE;
+
+ protected:
+  BOOL CallHelpEngine(HWND owner, LPCWSTR helpFile, UINT command, ULONG_PTR data) override {
+    help_calls.push_back({owner, helpFile, command, data});
+    return help_engine_starts;
+  }
+};
+
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest() : previous_folder_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder_.path());
+  }
+  ~AppTest() override { std::filesystem::current_path(previous_folder_); }
+
+  ScratchFolder folder_;
+  HelpRecordingApp app_;
+
+ private:
+  std::filesystem::path previous_folder_;
+};
+
+}  // namespace typetest::testing
