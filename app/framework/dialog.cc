@@ -91,7 +91,9 @@ INT_PTR CALLBACK CDialog::DialogProcedure(HWND hWnd, UINT message, WPARAM wParam
   if (message == WM_INITDIALOG) {
     auto* dialog = reinterpret_cast<CDialog*>(lParam);
     dialog->Attach(hWnd);
-    return dialog->OnInitDialog();
+    if (!dialog->OnInitDialog()) return FALSE;
+    dialog->FocusFirstTabStop();
+    return FALSE;
   }
   auto* dialog = static_cast<CDialog*>(FromHandle(hWnd));
   if (dialog == nullptr) return FALSE;
@@ -100,6 +102,14 @@ INT_PTR CALLBACK CDialog::DialogProcedure(HWND hWnd, UINT message, WPARAM wParam
     return FALSE;
   }
   return dialog->HandleDialogMessage(message, wParam, lParam);
+}
+
+// Moves the focus the way Tab does, which also makes a focused push button
+// the default one, so that Enter chooses it from the start. Left to itself,
+// the dialog manager would set the focus without that.
+void CDialog::FocusFirstTabStop() {
+  HWND first = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
+  if (first != nullptr) SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
 }
 
 INT_PTR CDialog::HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -31,7 +31,8 @@ class CDialog : public CWnd {
   const MessageMap* GetMessageMap() const override;
 
   // The first look of the dialog: fills the controls and centres the
-  // dialog. TRUE gives the focus to the first tab stop.
+  // dialog. TRUE gives the focus to the first tab stop; FALSE says the
+  // dialog has placed the focus itself.
   virtual BOOL OnInitDialog();
   virtual void DoDataExchange(CDataExchange* exchange);
   virtual void OnOK();
@@ -39,6 +40,7 @@ class CDialog : public CWnd {
 
  private:
   static INT_PTR CALLBACK DialogProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void FocusFirstTabStop();
   INT_PTR HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
   HWND OwnerForModalRun() const;
 

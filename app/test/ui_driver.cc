@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace typetest::testing {
@@ -100,14 +101,34 @@ std::wstring TextOf(HWND window) {
 BoxContent ReadBox(HWND box) {
   // A message box shows its text in the static control numbered 0xFFFF.
   BoxContent content{TextOf(box), TextOf(GetDlgItem(box, 0xFFFF)), {}};
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
     wchar_t name[16] = {};
     GetClassNameW(child, name, 16);
-    if (IsWindowVisible(child) && std::wstring_view(name) == L"Button") {
-      content.buttons.push_back(GetDlgCtrlID(child));
+    std::wstring_view kind(name);
+    if (kind == L"Button") content.buttons.push_back(GetDlgCtrlID(child));
+    if (kind == L"Static" && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+        SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+      content.shows_icon = true;
     }
   }
   return content;
+}
+
+void PrintTo(const BoxContent& box, std::ostream* out) {
+  auto utf8 = [](const std::wstring& text) {
+    std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(
+                          CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr)),
+                      '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(),
+                        static_cast<int>(bytes.size()), nullptr, nullptr);
+    bytes.pop_back();
+    return bytes;
+  };
+  *out << "caption \"" << utf8(box.caption) << "\", text \"" << utf8(box.text) << "\", buttons";
+  for (int button : box.buttons) *out << ' ' << button;
+  *out << (box.shows_icon ? ", an icon" : ", no icon");
 }
 
 RECT RectInDialog(HWND control) {

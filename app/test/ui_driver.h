@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +18,11 @@ struct BoxContent {
   std::wstring caption;
   std::wstring text;
   std::vector<int> buttons;  // numbers of the visible push buttons
+  bool shows_icon = false;
+  bool operator==(const BoxContent&) const = default;
 };
+
+void PrintTo(const BoxContent& box, std::ostream* out);
 
 class UiDriver {
  public:
