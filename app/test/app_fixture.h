@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,12 +26,17 @@ struct HelpCall {
 
 class HelpRecordingApp : public CTypeTestApp {
  public:
+  // Written on the user-interface thread; read there, or once the dialog
+  // has ended.
   std::vector<HelpCall> help_calls;
+  // For a driving thread that waits for a call.
+  std::atomic<int> help_call_count = 0;
   BOOL help_engine_starts = TRUE;
 
  protected:
   BOOL CallHelpEngine(HWND owner, LPCWSTR helpFile, UINT command, ULONG_PTR data) override {
     help_calls.push_back({owner, helpFile, command, data});
+    ++help_call_count;
     return help_engine_starts;
   }
 };
