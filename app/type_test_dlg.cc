@@ -8,6 +8,7 @@
 #include "app/minimised_icon.h"
 #include "app/resource.h"
 #include "generate/create_questionnaire.h"
+#include "score/determine_type.h"
 
 static_assert((IDM_ABOUTBOX & 0xFFF0) == IDM_ABOUTBOX && IDM_ABOUTBOX < 0xF000,
               "a system-menu command keeps its low four bits clear and stays "
@@ -22,6 +23,7 @@ const MessageMap* CTypeTestDlg::ClassMessageMap() {
       MessageEntry<&CTypeTestDlg::OnPaint>(WM_PAINT),
       MessageEntry<&CTypeTestDlg::OnQueryDragIcon>(WM_QUERYDRAGICON),
       CommandEntry<&CTypeTestDlg::OnCreateQuestionnaire>(IDC_CREATE_QUESTIONNAIRE),
+      CommandEntry<&CTypeTestDlg::OnDetermineType>(IDC_DETERMINE_TYPE),
   };
   static constexpr MessageMap kMap{&CDialog::ClassMessageMap, kEntries};
   return &kMap;
@@ -83,4 +85,9 @@ HCURSOR CTypeTestDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); 
 void CTypeTestDlg::OnCreateQuestionnaire() {
   DialogShowMessage show_message(*this);
   typetest::OnCreateQuestionnaire({.folder = {}, .seed = typetest::SeedFromClock()}, show_message);
+}
+
+void CTypeTestDlg::OnDetermineType() {
+  DialogShowMessage show_message(*this);
+  typetest::OnDetermineType({.folder = {}}, show_message);
 }

@@ -22,6 +22,7 @@ class CTypeTestDlg : public CDialog {
   void OnPaint();
   HCURSOR OnQueryDragIcon();
   void OnCreateQuestionnaire();
+  void OnDetermineType();
 
   HICON m_hIcon;
 
