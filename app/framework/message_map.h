@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <span>
-#include <type_traits>
 
 class CCmdTarget;
 

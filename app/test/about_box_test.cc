@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "app/resource.h"
@@ -16,6 +17,8 @@ struct AboutRequest {
   UINT command;
   std::function<void(UiDriver&, HWND box)> close;
 };
+
+void PrintTo(const AboutRequest& request, std::ostream* out) { *out << request.name; }
 
 const AboutRequest kRequests[] = {
     {"AboutItemThenEscape", IDM_ABOUTBOX, [](UiDriver& ui, HWND) { ui.Press(VK_ESCAPE); }},

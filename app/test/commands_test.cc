@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,8 @@ struct Failure {
   int button;
   std::vector<BoxContent> boxes;
 };
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 
 const Failure kFailures[] = {
     {"CreatingWithoutAStatementSource", [](const ScratchFolder&) {}, IDC_CREATE_QUESTIONNAIRE,

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "app/resource.h"
@@ -17,6 +18,8 @@ struct Ending {
   std::function<void(UiDriver&, HWND dialog)> act;
   INT_PTR result;
 };
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.how; }
 
 void TabTo(UiDriver& ui, HWND dialog, int id) {
   while (ui.Focus() != GetDlgItem(dialog, id)) {
