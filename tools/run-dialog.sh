@@ -7,7 +7,9 @@ repo="$(cd "$(dirname "$0")/.." && pwd)"
 folder="$(realpath -m "${1:-$repo/work}")"
 
 "$repo/tools/install-deps.sh"
-(cd "$repo" && cmake --preset windows >/dev/null && cmake --build --preset windows --target TypeTest >/dev/null)
+cd "$repo"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target TypeTest >/dev/null
 
 mkdir -p "$folder"
 if [ ! -e "$folder/kavtest.dat" ]; then

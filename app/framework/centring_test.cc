@@ -19,7 +19,7 @@ TEST(CentringTest, CentresAndStaysInsideTheWorkArea) {
       {"an odd difference rounds toward zero", {0, 0, 101, 101}, {50, 50}, {25, 25}},
       {"owner near the left and top edges", {-50, -40, 50, 60}, {200, 200}, {0, 0}},
       {"owner near the right and bottom edges", {700, 500, 800, 600}, {200, 200}, {600, 400}},
-      {"larger than the work area keeps its top left corner visible", kWorkArea, {900, 700}, {0, 0}},
+      {"larger than the work area shows its top left corner", kWorkArea, {900, 700}, {0, 0}},
   };
   for (const Case& c : cases) {
     POINT origin = CentredOrigin(c.over, c.size, kWorkArea);

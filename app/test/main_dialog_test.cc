@@ -73,7 +73,8 @@ TEST_F(MainDialogTest, TabMovesTheFocusThroughTheButtonsInOrder) {
   RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
     HWND dialog = ui.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
-    for (int id : {IDC_CREATE_QUESTIONNAIRE, IDC_DETERMINE_TYPE, IDCANCEL, IDC_CREATE_QUESTIONNAIRE}) {
+    for (int id :
+         {IDC_CREATE_QUESTIONNAIRE, IDC_DETERMINE_TYPE, IDCANCEL, IDC_CREATE_QUESTIONNAIRE}) {
       SCOPED_TRACE(id);
       EXPECT_TRUE(ui.WaitUntilFocusOn(GetDlgItem(dialog, id)));
       ui.Press(VK_TAB);

@@ -142,7 +142,8 @@ TEST(ResourcesTest, VersionIs1001) {
   std::wstring program = ProgramPath();
   std::vector<BYTE> info(GetFileVersionInfoSizeW(program.c_str(), nullptr));
   ASSERT_FALSE(info.empty());
-  ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+  ASSERT_TRUE(
+      GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
 
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT size = 0;
