@@ -8,6 +8,7 @@
 #include "model/answer_sheet_format.h"
 #include "model/cp1251.h"
 #include "model/statement_code.h"
+#include "testing/answer_files.h"
 #include "testing/scratch_folder.h"
 
 namespace typetest {
@@ -72,25 +73,17 @@ TEST(TypetestCommandTest, CreateReportsInUtf8WithItsStatus) {
   EXPECT_EQ(folder.Listing(), "kavopros.bin kavopros.txt kavopros_h.txt kavtest.dat ");
 }
 
-constexpr auto kWorkedExample = Cp1251(
-    "Соционический тип:\n\n"
-    " Рациональность: 67%\n"
-    " Этика: 72%\n"
-    " Сенсорика: 50%\n"
-    " Экстраверсия: 100%\n"
-    "\n"
-    "Этико-сенсорный экстраверт (ЭСЭ) - Энтузиаст (Мейтран): 72%");
 
 // Keeps the first-pole statement in the first counts[d] of the 18 pairs of
 // dichotomy d (pairs ordered by code), the second-pole one in the others.
-bool Keeps(StatementCode code, const int (&counts)[4]) {
+bool Keeps(StatementCode code, const testing::FirstPoleChoices& counts) {
   int pair_in_dichotomy = (code - 1) % 36 / 2 + 1;
   return IsFirstPole(code) == (pair_in_dichotomy <= counts[DichotomyOfCode(code)]);
 }
 
 // Does what the user does: removes the asterisk before every statement not
 // kept, finding each statement's code in the code file.
-void FillSheet(const ScratchFolder& folder, const int (&counts)[4]) {
+void FillSheet(const ScratchFolder& folder, const testing::FirstPoleChoices& counts) {
   std::string codes = *folder.Read("kavopros.bin");
   std::istringstream sheet(*folder.Read("kavopros.txt"));
   std::string filled;
@@ -119,15 +112,15 @@ TEST(TypetestCommandTest, CreateThenDetermineFromEndToEnd) {
   }
   folder.Write("kavtest.dat", WithCrLf(source));
   ASSERT_EQ(RunWith({"-C", folder.path().string(), "create"}).status, 0);
-  FillSheet(folder, {12, 5, 9, 18});
+  FillSheet(folder, testing::kWorkedExampleChoices);
   folder.Write("kavresult.txt", "earlier result");
 
   CommandRun run = RunWith({"-C", folder.path().string(), "determine"});
 
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, Cp1251ToUtf8(kWorkedExample) + "\n");
+  EXPECT_EQ(run.out, Cp1251ToUtf8(testing::kWorkedExampleResult) + "\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(folder.Read("kavresult.txt"), kWorkedExample.str());
+  EXPECT_EQ(folder.Read("kavresult.txt"), testing::kWorkedExampleResult.str());
   EXPECT_EQ(folder.Listing(),
             "kavopros.bin kavopros.txt kavopros_h.txt kavresult.txt kavtest.dat ");
 }

@@ -11,27 +11,22 @@
 #include "model/cp1251.h"
 #include "model/output_file.h"
 #include "score/scoring.h"
+#include "testing/answer_files.h"
 #include "testing/recording_show_message.h"
 #include "testing/scratch_folder.h"
 
 namespace typetest {
 namespace {
 
+using testing::kWorkedExampleChoices;
+using testing::kWorkedExampleResult;
 using testing::RecordingShowMessage;
+using testing::WriteAnswerFiles;
 using testing::ScratchFolder;
 using testing::ShownMessage;
 using testing::WithCrLf;
 
-const std::string kWorkedExample = Cp1251(
-    "Соционический тип:\n\n"
-    " Рациональность: 67%\n"
-    " Этика: 72%\n"
-    " Сенсорика: 50%\n"
-    " Экстраверсия: 100%\n"
-    "\n"
-    "Этико-сенсорный экстраверт (ЭСЭ) - Энтузиаст (Мейтран): 72%").str();
-
-const ShownMessage kResultBox{kWorkedExample, Cp1251("Соционический тип").str()};
+const ShownMessage kResultBox{kWorkedExampleResult.str(), Cp1251("Соционический тип").str()};
 const ShownMessage kBadFilesBox{Cp1251("Ошибка: плохой файл с ответами").str(),
                                 Cp1251("Ошибка").str()};
 const ShownMessage kFilledWronglyBox{Cp1251("Ошибка: неверно заполнен опросник").str(),
@@ -39,31 +34,9 @@ const ShownMessage kFilledWronglyBox{Cp1251("Ошибка: неверно зап
 const ShownMessage kNotWrittenBox{Cp1251("Ошибка: не могу создать файл с результатом").str(),
                                   Cp1251("Ошибка").str()};
 
-// Pair j holds codes 2j - 1 and 2j, the even one first in every other pair;
-// the odd, first-pole statement is kept in the first counts[d] pairs of
-// dichotomy d and the even one in the rest.
-void WriteFilledSheet(const ScratchFolder& folder, const FirstPoleCounts& counts) {
-  std::string sheet(AnswerSheetHeader());
-  std::string codes;
-  for (int pair = 1; pair <= 72; ++pair) {
-    int dichotomy = (pair - 1) / 18;
-    bool keep_odd = pair - 18 * dichotomy <= counts[dichotomy];
-    int odd = 2 * pair - 1;
-    for (int code : pair % 2 == 0 ? std::vector{odd + 1, odd} : std::vector{odd, odd + 1}) {
-      bool kept = (code == odd) == keep_odd;
-      sheet += (kept ? "* " : "") + Cp1251("Утверждение номер ").str() + std::to_string(code);
-      sheet += "\n";
-      codes += std::string{static_cast<char>(code), 0, 0, 0};
-    }
-    sheet += "\n";
-  }
-  folder.Write("kavopros.txt", WithCrLf(sheet));
-  folder.Write("kavopros.bin", codes);
-}
-
 TEST(DetermineTypeTest, WorkedExampleIsWrittenThenShown) {
   ScratchFolder folder;
-  WriteFilledSheet(folder, {12, 5, 9, 18});
+  WriteAnswerFiles(folder, kWorkedExampleChoices);
   folder.Write("kavresult.txt", std::string(1000, 'o'));
   RecordingShowMessage shown;
 
@@ -71,7 +44,7 @@ TEST(DetermineTypeTest, WorkedExampleIsWrittenThenShown) {
 
   EXPECT_EQ(report.outcome, DetermineOutcome::kResultWritten);
   EXPECT_EQ(shown.shown, std::vector<ShownMessage>{kResultBox});
-  EXPECT_EQ(folder.Read("kavresult.txt"), kWorkedExample);
+  EXPECT_EQ(folder.Read("kavresult.txt"), kWorkedExampleResult.str());
   EXPECT_EQ(folder.Listing(), "kavopros.bin kavopros.txt kavresult.txt ");
 }
 
@@ -121,7 +94,7 @@ TEST(DetermineTypeTest, ResultThatCannotBeWrittenIsStillShown) {
   };
   for (const auto& c : cases) {
     ScratchFolder folder;
-    WriteFilledSheet(folder, {12, 5, 9, 18});
+    WriteAnswerFiles(folder, kWorkedExampleChoices);
     if (c.folder_at_result) {
       std::filesystem::create_directory(folder / "kavresult.txt");
     } else {

@@ -11,8 +11,8 @@
 #include "app/resource.h"
 #include "app/test/app_fixture.h"
 #include "app/test/ui_driver.h"
-#include "model/answer_sheet_format.h"
 #include "model/cp1251.h"
+#include "testing/answer_files.h"
 
 namespace typetest::testing {
 namespace {
@@ -34,37 +34,10 @@ BoxContent Box(std::wstring caption, std::wstring text) {
   return {std::move(caption), std::move(text), kOkOnly, false};
 }
 
-// The worked example: 12, 5, 9 and 18 first-pole statements chosen in the
-// four dichotomies.
-constexpr std::array<int, 4> kWorkedExampleChoices = {12, 5, 9, 18};
-constexpr wchar_t kWorkedExampleResult[] =
-    L"Соционический тип:\n\n"
-    L" Рациональность: 67%\n"
-    L" Этика: 72%\n"
-    L" Сенсорика: 50%\n"
-    L" Экстраверсия: 100%\n"
-    L"\n"
-    L"Этико-сенсорный экстраверт (ЭСЭ) - Энтузиаст (Мейтран): 72%";
-
-// An answer sheet with its code file: the statements in code order, pair by
-// pair, each pair an odd (first-pole) code and the even one after it. In
-// dichotomy d the first `first_pole_choices[d]` pairs keep the first
-// statement's asterisk, the others the second's; a sheet nobody has filled
-// in yet keeps both.
-void WriteAnswerFiles(const ScratchFolder& folder, const std::array<int, 4>* first_pole_choices) {
-  std::string sheet(AnswerSheetHeader());
-  std::string codes;
-  for (int code = 1; code <= kSheetStatementCount; ++code) {
-    int pair_in_dichotomy = ((code - 1) % 36) / 2;
-    bool first_of_pair = code % 2 == 1;
-    bool kept = first_pole_choices == nullptr ||
-                (pair_in_dichotomy < (*first_pole_choices)[(code - 1) / 36]) == first_of_pair;
-    std::string text = Cp1251("Утверждение ").str() + std::to_string(code);
-    sheet += (kept ? "* " : "  ") + text + "\n" + (first_of_pair ? "" : "\n");
-    codes += std::string{static_cast<char>(code), 0, 0, 0};
-  }
-  folder.Write("kavopros.txt", WithCrLf(sheet));
-  folder.Write("kavopros.bin", codes);
+// What the result box shows for the worked example.
+std::wstring WorkedExampleResult() {
+  std::u16string text = Cp1251ToUtf16(testing::kWorkedExampleResult);
+  return std::wstring(text.begin(), text.end());
 }
 
 // Presses a command button and reads and dismisses the boxes it puts up,
@@ -110,22 +83,14 @@ TEST_F(CommandsTest, EnterAtStartCreatesTheQuestionnaireAndSaysDoneWithAnEmptyCa
 }
 
 TEST_F(CommandsTest, DeterminingAFilledSheetShowsTheResultAndWritesIt) {
-  WriteAnswerFiles(folder_, &kWorkedExampleChoices);
+  testing::WriteAnswerFiles(folder_, testing::kWorkedExampleChoices);
   RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
     HWND dialog = ui.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(RunCommand(ui, dialog, IDC_DETERMINE_TYPE, 1),
-              std::vector<BoxContent>{Box(L"Соционический тип", kWorkedExampleResult)});
+              std::vector<BoxContent>{Box(L"Соционический тип", WorkedExampleResult())});
   });
-  EXPECT_EQ(folder_.Read("kavresult.txt"),
-            Cp1251("Соционический тип:\n\n"
-                   " Рациональность: 67%\n"
-                   " Этика: 72%\n"
-                   " Сенсорика: 50%\n"
-                   " Экстраверсия: 100%\n"
-                   "\n"
-                   "Этико-сенсорный экстраверт (ЭСЭ) - Энтузиаст (Мейтран): 72%")
-                .str());
+  EXPECT_EQ(folder_.Read("kavresult.txt"), testing::kWorkedExampleResult.str());
 }
 
 struct Failure {
@@ -143,16 +108,17 @@ const Failure kFailures[] = {
     {"DeterminingWithoutAnswerFiles", [](const ScratchFolder&) {}, IDC_DETERMINE_TYPE,
      {Box(L"Ошибка", L"Ошибка: плохой файл с ответами")}},
     {"DeterminingASheetNobodyFilledIn",
-     [](const ScratchFolder& folder) { WriteAnswerFiles(folder, nullptr); }, IDC_DETERMINE_TYPE,
+     [](const ScratchFolder& folder) { testing::WriteAnswerFiles(folder, std::nullopt); },
+     IDC_DETERMINE_TYPE,
      {Box(L"Ошибка", L"Ошибка: неверно заполнен опросник")}},
     {"ResultFileCannotBeCreated",
      [](const ScratchFolder& folder) {
-       WriteAnswerFiles(folder, &kWorkedExampleChoices);
+       testing::WriteAnswerFiles(folder, testing::kWorkedExampleChoices);
        std::filesystem::create_directory(folder / "kavresult.txt");
      },
      IDC_DETERMINE_TYPE,
      {Box(L"Ошибка", L"Ошибка: не могу создать файл с результатом"),
-      Box(L"Соционический тип", kWorkedExampleResult)}},
+      Box(L"Соционический тип", WorkedExampleResult())}},
 };
 
 class CommandFailureTest : public AppTest, public ::testing::WithParamInterface<Failure> {};

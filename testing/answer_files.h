@@ -1,0 +1,33 @@
+// Answer sheets as a user leaves them, for the tests of the determine command.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "model/cp1251.h"
+#include "testing/scratch_folder.h"
+
+namespace typetest::testing {
+
+// How many first-pole statements the user kept in each dichotomy.
+using FirstPoleChoices = std::array<int, 4>;
+
+// Writes kavopros.txt and kavopros.bin: pair j holds codes 2j - 1 and 2j,
+// the even one first in every other pair. In dichotomy d the first
+// choices[d] pairs keep the odd, first-pole statement and the others the
+// even one; with no choices the sheet is as created, both kept everywhere.
+void WriteAnswerFiles(const ScratchFolder& folder, std::optional<FirstPoleChoices> choices);
+
+// The worked example: 12, 5, 9 and 18 first-pole statements kept, and the
+// result text they give.
+inline constexpr FirstPoleChoices kWorkedExampleChoices = {12, 5, 9, 18};
+inline constexpr auto kWorkedExampleResult = Cp1251(
+    "Соционический тип:\n\n"
+    " Рациональность: 67%\n"
+    " Этика: 72%\n"
+    " Сенсорика: 50%\n"
+    " Экстраверсия: 100%\n"
+    "\n"
+    "Этико-сенсорный экстраверт (ЭСЭ) - Энтузиаст (Мейтран): 72%");
+
+}  // namespace typetest::testing
