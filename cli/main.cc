@@ -1,3 +1,5 @@
+#include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,23 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 #endif
 }
 
+// Output that never arrived is a failure, as with GNU tools: `typetest
+// determine >/dev/full` must not look like success.
+bool StandardStreamsFailed() {
+  bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+  return std::fflush(stderr) != 0 || std::ferror(stderr) != 0 || failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A shell's file-size limit then fails the write, which the command
+  // reports, instead of killing the process silently.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   typetest::StandardConsole console;
-  return typetest::RunTypetest(Arguments(argc, argv), console);
+  int status = typetest::RunTypetest(Arguments(argc, argv), console);
+  if (StandardStreamsFailed() && status == 0) status = 1;
+  return status;
 }

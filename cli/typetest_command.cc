@@ -135,8 +135,8 @@ int RunTypetest(const std::vector<std::string>& arguments, Console& console) {
   }
   PrintingShowMessage show_message(console);
   if (line.command == "create") {
-    CreateOutcome outcome = OnCreateQuestionnaire({line.folder, SeedFromClock()}, show_message);
-    return outcome == CreateOutcome::kDone ? 0 : 1;
+    CreateReport report = OnCreateQuestionnaire({line.folder, SeedFromClock()}, show_message);
+    return report.outcome == CreateOutcome::kDone ? 0 : 1;
   }
   if (line.command == "determine") return Determine(line.folder, show_message, console);
   return UsageError(console, "неизвестная команда «" + line.command + "»");

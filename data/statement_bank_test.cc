@@ -29,8 +29,9 @@ struct Statement {
 };
 
 std::vector<std::pair<Statement, Statement>> ReadBank() {
-  TextReader source;
-  EXPECT_TRUE(source.Open(kBank));
+  std::unique_ptr<ReadableFile> file;
+  EXPECT_TRUE(RealFileSystem().OpenForReading(kBank, &file).ok());
+  TextReader source(file->bytes());
   std::vector<std::pair<Statement, Statement>> pairs;
   Piece first;
   Piece second;
@@ -110,7 +111,7 @@ TEST(StatementBankTest, GivesEighteenItemsToEveryKeyLine) {
   std::ifstream in(kBank, std::ios::binary);
   folder.Write(kBank, std::string((std::istreambuf_iterator<char>(in)), {}));
   testing::RecordingShowMessage shown;
-  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 7}, shown), CreateOutcome::kDone);
+  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 7}, shown).outcome, CreateOutcome::kDone);
   std::string printable = *folder.Read("kavopros_h.txt");
   std::size_t key = printable.find(Cp1251("Ключ к тесту").view());
   ASSERT_NE(key, std::string::npos);

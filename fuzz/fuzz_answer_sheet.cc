@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/memory_file_system.h"
 #include "score/answer_sheet_reader.h"
 #include "score/determine_type.h"
 #include "testing/recording_show_message.h"
-#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -36,12 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     codes = input.substr(0, 560 + data[0] / 8);
     input.erase(0, codes.size());
   }
-  static typetest::testing::ScratchFolder folder;
-  folder.Write("kavopros.bin", codes);
-  folder.Write("kavopros.txt", input);
-  std::filesystem::remove(folder / "kavresult.txt");
+  typetest::MemoryFileSystem fs;
+  fs.AddFile("kavopros.bin", codes);
+  fs.AddFile("kavopros.txt", input);
 
-  typetest::SheetReading reading = typetest::ReadAnswerSheet(folder.path());
+  typetest::SheetReading reading = typetest::ReadAnswerSheetBytes(input, codes);
   switch (reading.outcome) {
     case typetest::SheetOutcome::kAnswersRead:
       Check(reading.marked_codes.size() == 72);
@@ -57,14 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   typetest::testing::RecordingShowMessage shown;
-  auto report = typetest::OnDetermineType({folder.path()}, shown);
+  auto report = typetest::OnDetermineType({{}, &fs}, shown);
   if (reading.outcome != typetest::SheetOutcome::kAnswersRead) {
     Check(shown.shown.size() == 1);
-    Check(!folder.Exists("kavresult.txt"));
+    Check(!fs.FileBytes("kavresult.txt"));
     return 0;
   }
   Check(report.outcome == typetest::DetermineOutcome::kResultWritten);
   Check(shown.shown.size() == 1);
-  Check(folder.Read("kavresult.txt") == shown.shown[0].text);
+  Check(fs.FileBytes("kavresult.txt") == shown.shown[0].text);
   return 0;
 }

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "fuzz/fuzz_file.h"
 #include "generate/create_questionnaire.h"
+#include "model/memory_file_system.h"
 #include "testing/recording_show_message.h"
-#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -27,18 +27,19 @@ std::size_t CountOf(const std::string& text, const std::string& what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static typetest::testing::ScratchFolder folder;
-  folder.Write("kavtest.dat", std::string(reinterpret_cast<const char*>(data), size));
+  typetest::MemoryFileSystem fs;
+  fs.AddFile("kavtest.dat", std::string(reinterpret_cast<const char*>(data), size));
   typetest::testing::RecordingShowMessage shown;
-  auto outcome = typetest::OnCreateQuestionnaire({folder.path(), 1}, shown);
-  Check(outcome == typetest::CreateOutcome::kDone);
+  auto report = typetest::OnCreateQuestionnaire({{}, 1, &fs}, shown);
+  Check(report.outcome == typetest::CreateOutcome::kDone);
   Check(shown.shown.size() == 1);
 
-  std::string codes = *folder.Read("kavopros.bin");
-  std::string sheet = *folder.Read("kavopros.txt");
+  std::string codes = *fs.FileBytes("kavopros.bin");
+  std::string sheet = *fs.FileBytes("kavopros.txt");
   Check(codes.size() % 8 == 0);
   // Every statement line starts with "* " after a line end; the header has none.
   Check(CountOf(sheet, "\r\n* ") == codes.size() / 4);
-  Check(folder.Listing() == "kavopros.bin kavopros.txt kavopros_h.txt kavtest.dat ");
+  Check(fs.Names("") ==
+        std::vector<std::string>{"kavopros.bin", "kavopros.txt", "kavopros_h.txt", "kavtest.dat"});
   return 0;
 }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "fuzz/fuzz_file.h"
 #include "model/line_class.h"
 #include "model/text_reader.h"
 
@@ -30,9 +29,7 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string raw(reinterpret_cast<const char*>(data), size);
-  typetest::fuzz::FuzzFile file(raw);
-  typetest::TextReader reader;
-  Check(reader.Open(file.path()));
+  typetest::TextReader reader(raw);
   typetest::Piece piece;
   std::string joined;
   std::int64_t previous = 0;

@@ -8,6 +8,8 @@
 #include "generate/printable_questionnaire.h"
 #include "generate/statement_line.h"
 #include "model/answer_sheet_format.h"
+#include "model/commit.h"
+#include "model/folder_hold.h"
 #include "model/output_file.h"
 #include "model/text_reader.h"
 
@@ -19,17 +21,20 @@ constexpr auto kOutputError = Cp1251("Ошибка: не могу создать
 constexpr auto kDone = Cp1251("      Готово!");
 
 struct Outputs {
-  explicit Outputs(const std::filesystem::path& folder)
-      : sheet(folder / kAnswerSheetName, OutputFile::Mode::kText),
-        codes(folder / kCodeFileName, OutputFile::Mode::kBinary),
-        printable(folder / kPrintableQuestionnaireName, OutputFile::Mode::kText) {}
+  Outputs(FileSystem& file_system, const std::filesystem::path& folder)
+      : sheet(file_system, folder, kAnswerSheetName, OutputFile::Mode::kText),
+        codes(file_system, folder, kCodeFileName, OutputFile::Mode::kBinary),
+        printable(file_system, folder, kPrintableQuestionnaireName, OutputFile::Mode::kText) {}
 
-  bool Create() { return sheet.Create() && codes.Create() && printable.Create(); }
-  bool FinishAndReplace() {
-    bool finished = sheet.Finish();
-    finished = codes.Finish() && finished;
-    finished = printable.Finish() && finished;
-    return finished && ReplaceTargets({&sheet, &codes, &printable});
+  Status Create() {
+    Status status = sheet.Create();
+    if (status.ok()) status = codes.Create();
+    if (status.ok()) status = printable.Create();
+    return status;
+  }
+  Status Commit(FileSystem& file_system, const std::filesystem::path& folder) {
+    OutputFile* const all[] = {&sheet, &codes, &printable};
+    return CommitOutputs(file_system, folder, all);
   }
 
   OutputFile sheet;
@@ -77,36 +82,50 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
   return true;
 }
 
+// All the work, under the folder's lock; the message comes after the lock
+// is let go, so that a box left open blocks no other run.
+CreateReport Create(const CreateQuestionnaireSettings& settings, FileSystem& file_system) {
+  std::unique_ptr<FolderLock> lock;
+  Status status = HoldFolder(file_system, settings.folder, &lock);
+  if (!status.ok()) return {CreateOutcome::kOutputError, status};
+
+  std::unique_ptr<ReadableFile> source_file;
+  status = file_system.OpenForReading(settings.folder / kStatementSourceName, &source_file);
+  if (!status.ok()) return {CreateOutcome::kSourceError, status};
+  TextReader source(source_file->bytes());
+  std::vector<std::int64_t> pair_table = ReadPairTable(source);
+  SattoloShuffle(pair_table, settings.seed);
+
+  Outputs outputs(file_system, settings.folder);
+  status = outputs.Create();
+  if (!status.ok()) return {CreateOutcome::kOutputError, status};
+  bool source_read = WritePairs(source, pair_table, outputs);
+  status = source_file->CheckIntact();
+  if (!source_read || !status.ok()) return {CreateOutcome::kSourceError, status};
+  status = outputs.Commit(file_system, settings.folder);
+  return {status.ok() ? CreateOutcome::kDone : CreateOutcome::kOutputError, status};
+}
+
 }  // namespace
 
 std::uint32_t SeedFromClock() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
-CreateOutcome OnCreateQuestionnaire(const CreateQuestionnaireSettings& settings,
-                                    ShowMessage& show_message) {
-  TextReader source;
-  if (!source.Open(settings.folder / kStatementSourceName)) {
-    show_message(kSourceError, kErrorCaption);
-    return CreateOutcome::kSourceError;
+CreateReport OnCreateQuestionnaire(const CreateQuestionnaireSettings& settings,
+                                   ShowMessage& show_message) {
+  FileSystem& file_system = settings.file_system ? *settings.file_system : RealFileSystem();
+  CreateReport report = Create(settings, file_system);
+  switch (report.outcome) {
+    case CreateOutcome::kDone:
+      show_message(kDone, "");
+      break;
+    case CreateOutcome::kSourceError:
+      show_message(kSourceError, kErrorCaption);
+      break;
+    case CreateOutcome::kOutputError:
+      show_message(kOutputError, kErrorCaption);
+      break;
   }
-  std::vector<std::int64_t> pair_table = ReadPairTable(source);
-  SattoloShuffle(pair_table, settings.seed);
-
-  Outputs outputs(settings.folder);
-  if (!outputs.Create()) {
-    show_message(kOutputError, kErrorCaption);
-    return CreateOutcome::kOutputError;
-  }
-  if (!WritePairs(source, pair_table, outputs)) {
-    show_message(kSourceError, kErrorCaption);
-    return CreateOutcome::kSourceError;
-  }
-  if (!outputs.FinishAndReplace()) {
-    show_message(kOutputError, kErrorCaption);
-    return CreateOutcome::kOutputError;
-  }
-  source.Close();
-  show_message(kDone, "");
-  return CreateOutcome::kDone;
+  return report;
 }
 
 }  // namespace typetest

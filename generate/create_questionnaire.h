@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "model/file_system.h"
 #include "model/show_message.h"
 
 namespace typetest {
@@ -17,14 +18,24 @@ inline constexpr char kStatementSourceName[] = "kavtest.dat";
 struct CreateQuestionnaireSettings {
   std::filesystem::path folder;  // where all four files are; empty: current
   std::uint32_t seed = 0;        // seed of the pair order
+  FileSystem* file_system = nullptr;  // nothing: the real one
 };
 
 enum class CreateOutcome { kDone, kSourceError, kOutputError };
 
+struct CreateReport {
+  CreateOutcome outcome = CreateOutcome::kDone;
+  // For a failure: what failed with which file (kBusy: another run holds the
+  // folder).
+  Status status;
+};
+
 // The calendar time in whole seconds, the seed of every real run.
 std::uint32_t SeedFromClock();
 
-CreateOutcome OnCreateQuestionnaire(const CreateQuestionnaireSettings& settings,
-                                    ShowMessage& show_message);
+// Holds the folder for the whole run (folder_hold.h): from reading the
+// source to the last move.
+CreateReport OnCreateQuestionnaire(const CreateQuestionnaireSettings& settings,
+                                   ShowMessage& show_message);
 
 }  // namespace typetest

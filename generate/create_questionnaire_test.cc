@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "model/cp1251.h"
-#include "model/output_file.h"
 #include "testing/recording_show_message.h"
 #include "testing/scratch_folder.h"
 
@@ -53,7 +52,7 @@ const ShownMessage kOutputError{Cp1251("Ошибка: не могу создат
                                 Cp1251("Ошибка").str()};
 
 CreateOutcome Create(const ScratchFolder& folder, RecordingShowMessage& shown) {
-  return OnCreateQuestionnaire({folder.path(), kSeed}, shown);
+  return OnCreateQuestionnaire({folder.path(), kSeed}, shown).outcome;
 }
 
 TEST(CreateQuestionnaireTest, SmallSourceGivesKnownFiles) {
@@ -104,16 +103,12 @@ TEST(CreateQuestionnaireTest, FailuresLeaveEarlierFilesUntouched) {
     const char* name;
     bool with_source;
     bool folder_at_code_file;
-    std::optional<std::uint64_t> disk_space;
     CreateOutcome outcome;
     ShownMessage message;
   };
   const Case cases[] = {
-      {"no source", false, false, std::nullopt, CreateOutcome::kSourceError, kSourceError},
-      {"folder at the code file", true, true, std::nullopt, CreateOutcome::kOutputError,
-       kOutputError},
-      {"disk full part-way", true, false, 100, CreateOutcome::kOutputError, kOutputError},
-      {"disk full at once", true, false, 0, CreateOutcome::kOutputError, kOutputError},
+      {"no source", false, false, CreateOutcome::kSourceError, kSourceError},
+      {"folder at the code file", true, true, CreateOutcome::kOutputError, kOutputError},
   };
   for (const auto& c : cases) {
     ScratchFolder folder;
@@ -128,9 +123,7 @@ TEST(CreateQuestionnaireTest, FailuresLeaveEarlierFilesUntouched) {
     const std::string listing = folder.Listing();
     RecordingShowMessage shown;
 
-    LimitOutputBytesForTesting(c.disk_space);
     CreateOutcome outcome = Create(folder, shown);
-    LimitOutputBytesForTesting(std::nullopt);
 
     EXPECT_EQ(outcome, c.outcome) << c.name;
     EXPECT_EQ(shown.shown, std::vector<ShownMessage>{c.message}) << c.name;
@@ -149,11 +142,11 @@ TEST(CreateQuestionnaireTest, SameSecondGivesSameOrder) {
   for (int code = 1; code <= 144; ++code) source += std::to_string(code) + ". S" + std::to_string(code) + "\r\n";
   folder.Write("kavtest.dat", source);
   RecordingShowMessage shown;
-  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 1000}, shown), CreateOutcome::kDone);
+  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 1000}, shown).outcome, CreateOutcome::kDone);
   auto first = folder.Read("kavopros.bin");
-  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 1000}, shown), CreateOutcome::kDone);
+  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 1000}, shown).outcome, CreateOutcome::kDone);
   EXPECT_EQ(folder.Read("kavopros.bin"), first);
-  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 1001}, shown), CreateOutcome::kDone);
+  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 1001}, shown).outcome, CreateOutcome::kDone);
   EXPECT_NE(folder.Read("kavopros.bin"), first);
   EXPECT_EQ(first->size(), 576u);
 }

@@ -19,10 +19,7 @@ struct Pair {
 };
 
 std::vector<Pair> PairsOf(const std::string& source_bytes) {
-  ScratchFolder folder;
-  folder.Write("kavtest.dat", source_bytes);
-  TextReader source;
-  EXPECT_TRUE(source.Open(folder / "kavtest.dat"));
+  TextReader source(source_bytes);
   std::vector<Pair> pairs;
   Piece first;
   Piece second;

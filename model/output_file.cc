@@ -1,46 +1,34 @@
 #include "model/output_file.h"
 
 #include <algorithm>
-#include <system_error>
+
+#include "model/side_name.h"
 
 namespace typetest {
 namespace {
 
 constexpr std::size_t kFlushThreshold = 1 << 16;
 
-std::optional<std::uint64_t> output_byte_limit;
-
-// fwrite, unless the test seam says the disk is full.
-bool WriteToDisk(std::FILE* file, const std::string& bytes) {
-  std::size_t allowed = bytes.size();
-  if (output_byte_limit) {
-    allowed = static_cast<std::size_t>(std::min<std::uint64_t>(allowed, *output_byte_limit));
-    *output_byte_limit -= allowed;
-  }
-  return std::fwrite(bytes.data(), 1, allowed, file) == bytes.size();
-}
-
-bool CanBeReplaced(const std::filesystem::path& target) {
-  std::error_code error;
-  auto status = std::filesystem::symlink_status(target, error);
-  if (status.type() == std::filesystem::file_type::not_found) return true;
-  return !error && status.type() == std::filesystem::file_type::regular;
-}
-
 }  // namespace
 
-OutputFile::OutputFile(std::filesystem::path target, Mode mode)
-    : target_(std::move(target)), mode_(mode) {
-  temporary_ = target_;
-  temporary_ += ".tmp";
+OutputFile::OutputFile(FileSystem& file_system, std::filesystem::path folder, std::string name,
+                       Mode mode)
+    : file_system_(file_system), folder_(std::move(folder)), name_(std::move(name)), mode_(mode) {}
+
+OutputFile::~OutputFile() {
+  if (!file_ || handed_over_) return;
+  file_.reset();
+  file_system_.Remove(folder_ / side_name_);
 }
 
-OutputFile::~OutputFile() { Discard(); }
-
-bool OutputFile::Create() {
-  file_ = OpenFile(temporary_, "w");
-  created_ = file_ != nullptr;
-  return created_;
+Status OutputFile::Create() {
+  // Another run's leftover may hold a name: try a few fresh ones.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    side_name_ = SideName(name_, NewSideId(), SideKind::kNew);
+    status_ = file_system_.CreateExclusive(folder_ / side_name_, &file_);
+    if (status_.ok() || status_.error() != FileError::kNotAFile) break;
+  }
+  return status_;
 }
 
 void OutputFile::Write(std::string_view bytes) {
@@ -67,48 +55,14 @@ void OutputFile::WriteInt32LittleEndian(std::int32_t value) {
 }
 
 void OutputFile::Flush() {
-  if (!file_ || pending_.empty()) return;
-  if (!WriteToDisk(file_.get(), pending_)) failed_ = true;
+  if (file_ && status_.ok() && !pending_.empty()) status_ = file_->Append(pending_);
   pending_.clear();
 }
 
-bool OutputFile::Finish() {
-  if (!file_) return false;
+Status OutputFile::Finish() {
+  if (!file_ && status_.ok()) status_ = Status::Error(FileError::kOther, folder_ / name_, "not created");
   Flush();
-  if (std::fflush(file_.get()) != 0) failed_ = true;
-  if (std::fclose(file_.release()) != 0) failed_ = true;
-  return !failed_;
-}
-
-void OutputFile::Discard() {
-  file_.reset();
-  // Only our own file: whatever else stands under the name is left alone.
-  if (!created_ || moved_) return;
-  std::error_code ignored;
-  std::filesystem::remove(temporary_, ignored);
-}
-
-void LimitOutputBytesForTesting(std::optional<std::uint64_t> bytes) {
-  output_byte_limit = bytes;
-}
-
-bool ReplaceTargets(std::initializer_list<OutputFile*> outputs) {
-  bool ready = true;
-  for (OutputFile* output : outputs) {
-    ready = ready && !output->file_ && !output->failed_ && CanBeReplaced(output->target_);
-  }
-  for (OutputFile* output : outputs) {
-    if (!ready) break;
-    std::error_code error;
-    std::filesystem::rename(output->temporary_, output->target_, error);
-    if (error) {
-      ready = false;
-      break;
-    }
-    output->moved_ = true;
-  }
-  for (OutputFile* output : outputs) output->Discard();
-  return ready;
+  return status_;
 }
 
 }  // namespace typetest

@@ -1,16 +1,16 @@
 // An output that replaces its target only as a whole. It is written beside
-// the target under a temporary name and moved into place when complete, so a
-// failure at any point leaves the earlier file as it was.
+// the target under a side name of its own (see side_name.h) and put in place
+// by CommitOutputs (commit.h), so a failure at any point leaves the earlier
+// file as it was.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "model/file.h"
+#include "model/file_system.h"
 
 namespace typetest {
 
@@ -19,45 +19,37 @@ class OutputFile {
   // Text files go to disk with every LF as CR LF; binary files as written.
   enum class Mode { kText, kBinary };
 
-  OutputFile(std::filesystem::path target, Mode mode);
-  ~OutputFile();  // removes the temporary file unless it was moved into place
+  // `folder` holds the target `name`; empty is the current folder.
+  OutputFile(FileSystem& file_system, std::filesystem::path folder, std::string name, Mode mode);
+  // Removes the side file unless a commit took it over.
+  ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // False when the temporary file cannot be created.
-  bool Create();
+  // Creates the side file.
+  Status Create();
 
+  // A failed write is remembered and returned by Finish; writing goes on
+  // cheaply, so that callers need not check every line.
   void Write(std::string_view bytes);
   void WriteInt32LittleEndian(std::int32_t value);
 
-  // Flushes and closes; false when any write, the flush or the close failed.
-  bool Finish();
-
-  const std::filesystem::path& target() const { return target_; }
-  const std::filesystem::path& temporary() const { return temporary_; }
+  // Writes out what is buffered; the first failure of any write so far.
+  Status Finish();
 
  private:
-  friend bool ReplaceTargets(std::initializer_list<OutputFile*> outputs);
+  friend class OutputCommit;
   void Flush();
-  void Discard();
 
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
+  FileSystem& file_system_;
+  std::filesystem::path folder_;
+  std::string name_;
+  std::string side_name_;
   Mode mode_;
-  FilePtr file_;
+  std::unique_ptr<WritableFile> file_;
   std::string pending_;
-  bool failed_ = false;
-  bool created_ = false;
-  bool moved_ = false;
+  Status status_;
+  bool handed_over_ = false;  // the side file now belongs to a commit
 };
-
-// Test seam for a disk that fills up: from now on every output may put only
-// this many more bytes on disk before its writes fail. Nothing: no limit.
-void LimitOutputBytesForTesting(std::optional<std::uint64_t> bytes);
-
-// Moves finished outputs into place, all or none: when a target cannot be
-// replaced (a folder stands there, say) no target is touched. Temporary files
-// never outlive this call.
-bool ReplaceTargets(std::initializer_list<OutputFile*> outputs);
 
 }  // namespace typetest

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/scratch_folder.h"
 
 namespace typetest {
 namespace {
-
-using testing::ScratchFolder;
 
 struct ReadPieces {
   std::vector<std::string> pieces;
@@ -18,10 +15,7 @@ struct ReadPieces {
 };
 
 ReadPieces ReadAll(const std::string& bytes) {
-  ScratchFolder folder;
-  folder.Write("f.txt", bytes);
-  TextReader reader;
-  EXPECT_TRUE(reader.Open(folder / "f.txt"));
+  TextReader reader(bytes);
   ReadPieces result;
   Piece piece;
   while (reader.ReadPiece(piece)) {
@@ -75,10 +69,7 @@ TEST(TextReaderTest, LongLinesComeInPiecesOfAThousandCharacters) {
 TEST(TextReaderTest, SeekReturnsToARecordedPiece) {
   std::string bytes;
   for (int i = 0; i < 5000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
-  ScratchFolder folder;
-  folder.Write("f.txt", bytes);
-  TextReader reader;
-  ASSERT_TRUE(reader.Open(folder / "f.txt"));
+  TextReader reader(bytes);
   Piece piece;
   std::vector<std::int64_t> starts;
   std::int64_t start = 0;
@@ -94,12 +85,15 @@ TEST(TextReaderTest, SeekReturnsToARecordedPiece) {
   }
 }
 
-TEST(TextReaderTest, MissingFileOrAFolderDoesNotOpen) {
-  ScratchFolder folder;
-  std::filesystem::create_directory(folder / "folder.txt");
-  TextReader reader;
-  EXPECT_FALSE(reader.Open(folder / "absent.txt"));
-  EXPECT_FALSE(reader.Open(folder / "folder.txt"));
+TEST(TextReaderTest, SeekOutsideTheFileChangesNothing) {
+  TextReader reader("ab\ncd\n");
+  Piece piece;
+  ASSERT_TRUE(reader.ReadPiece(piece));
+  EXPECT_FALSE(reader.Seek(7));
+  EXPECT_FALSE(reader.Seek(-1));
+  EXPECT_EQ(reader.Position(), 3);
+  EXPECT_TRUE(reader.Seek(6));
+  EXPECT_FALSE(reader.ReadPiece(piece));
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "score/answer_sheet_reader.h"
 
 #include <array>
-#include <cstdio>
 
 #include "model/answer_sheet_format.h"
-#include "model/file.h"
 #include "model/line_class.h"
 #include "model/text_reader.h"
 
@@ -13,17 +11,21 @@ namespace {
 
 using CodeBlock = std::array<StatementCode, kSheetStatementCount>;
 
-// The first 576 bytes of the code file, which is closed again at once: the
-// user may have it open elsewhere. Bytes after the block are never read.
-bool ReadCodeBlock(const std::filesystem::path& path, CodeBlock& codes) {
-  FilePtr file = OpenFile(path, "r");
-  if (!file) return false;
-  unsigned char bytes[kCodeBlockSize];
-  if (std::fread(bytes, 1, kCodeBlockSize, file.get()) != kCodeBlockSize) return false;
+// The first 576 bytes of the code file; bytes after the block are never
+// looked at.
+bool DecodeCodeBlock(std::string_view bytes, CodeBlock& codes) {
+  if (bytes.size() < kCodeBlockSize) return false;
+  const auto* records = reinterpret_cast<const unsigned char*>(bytes.data());
   for (std::size_t k = 0; k < codes.size(); ++k) {
-    codes[k] = DecodeCodeRecord(bytes + k * kCodeRecordSize);
+    codes[k] = DecodeCodeRecord(records + k * kCodeRecordSize);
   }
   return true;
+}
+
+SheetReading BadAnswerFiles(Status status) {
+  SheetReading reading;
+  reading.status = std::move(status);
+  return reading;
 }
 
 SheetReading FilledWrongly(SheetFault fault, std::int64_t line, int pair) {
@@ -73,7 +75,7 @@ SheetReading WalkSheet(TextReader& sheet, const CodeBlock& codes) {
     if (marked > 1) return FilledWrongly(SheetFault::kBothMarked, line, pair);
     if (unmarked > 1) return FilledWrongly(SheetFault::kNeitherMarked, line, pair);
     if (content_lines == kSheetStatementCount) {
-      return {SheetOutcome::kAnswersRead, std::move(marked_codes), {}};
+      return {SheetOutcome::kAnswersRead, std::move(marked_codes), {}, {}};
     }
   }
   return FilledWrongly(SheetFault::kEndsEarly, lines.last(), content_lines / 2 + 1);
@@ -81,13 +83,33 @@ SheetReading WalkSheet(TextReader& sheet, const CodeBlock& codes) {
 
 }  // namespace
 
-SheetReading ReadAnswerSheet(const std::filesystem::path& folder) {
-  TextReader sheet;
-  CodeBlock codes;
-  if (!sheet.Open(folder / kAnswerSheetName) || !ReadCodeBlock(folder / kCodeFileName, codes)) {
-    return {SheetOutcome::kBadAnswerFiles, {}, {}};
+SheetReading ReadAnswerSheetBytes(std::string_view sheet, std::string_view codes) {
+  CodeBlock code_block;
+  if (!DecodeCodeBlock(codes, code_block)) {
+    return BadAnswerFiles(Status::Error(FileError::kBadData, kCodeFileName, "too short"));
   }
-  return WalkSheet(sheet, codes);
+  TextReader reader(sheet);
+  return WalkSheet(reader, code_block);
+}
+
+// Each file is read whole and closed again at once: the user may have it
+// open elsewhere.
+SheetReading ReadAnswerSheet(FileSystem& file_system, const std::filesystem::path& folder) {
+  std::unique_ptr<ReadableFile> sheet;
+  Status status = file_system.OpenForReading(folder / kAnswerSheetName, &sheet);
+  if (!status.ok()) return BadAnswerFiles(status);
+  std::unique_ptr<ReadableFile> codes;
+  status = file_system.OpenForReading(folder / kCodeFileName, &codes);
+  if (!status.ok()) return BadAnswerFiles(status);
+  SheetReading reading = ReadAnswerSheetBytes(sheet->bytes(), codes->bytes());
+  if (reading.outcome == SheetOutcome::kBadAnswerFiles) {
+    reading.status = Status::Error(FileError::kBadData, folder / kCodeFileName, "too short");
+  }
+  for (const ReadableFile* file : {sheet.get(), codes.get()}) {
+    status = file->CheckIntact();
+    if (!status.ok()) return BadAnswerFiles(status);
+  }
+  return reading;
 }
 
 }  // namespace typetest

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/answer_sheet_format.h"
+#include "model/file_system.h"
 #include "model/statement_code.h"
 
 namespace typetest {
@@ -36,6 +37,7 @@ struct SheetReading {
   // order.
   std::vector<StatementCode> marked_codes;
   SheetStop stop;  // for kSheetFilledWrongly
+  Status status;   // for kBadAnswerFiles: which file could not be read, and why
 };
 
 inline constexpr int kSheetPairCount = kSheetStatementCount / 2;
@@ -43,6 +45,9 @@ inline constexpr int kSheetPairCount = kSheetStatementCount / 2;
 // Reads kavopros.txt and kavopros.bin in `folder` (empty: the current one).
 // The k-th content line of the sheet goes with the k-th code, and content
 // lines 2j - 1 and 2j form pair j; the texts are never compared.
-SheetReading ReadAnswerSheet(const std::filesystem::path& folder);
+SheetReading ReadAnswerSheet(FileSystem& file_system, const std::filesystem::path& folder);
+
+// The same on the sheet's and the code file's bytes.
+SheetReading ReadAnswerSheetBytes(std::string_view sheet, std::string_view codes);
 
 }  // namespace typetest

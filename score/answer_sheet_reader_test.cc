@@ -121,7 +121,7 @@ TEST(AnswerSheetReaderTest, SheetsWithLfAndCrLfLineEnds) {
       ScratchFolder folder;
       folder.Write("kavopros.txt", cr_lf ? WithCrLf(Sheet(lines)) : Sheet(lines));
       folder.Write("kavopros.bin", CodeFile(576));
-      SheetReading reading = ReadAnswerSheet(folder.path());
+      SheetReading reading = ReadAnswerSheet(RealFileSystem(), folder.path());
       std::string name = std::string(c.name) + (cr_lf ? ", CR LF" : ", LF");
       EXPECT_EQ(reading.outcome, c.outcome) << name;
       EXPECT_EQ(reading.stop, c.stop) << name;
@@ -136,7 +136,7 @@ TEST(AnswerSheetReaderTest, EmptySheetIsFilledWrongly) {
   ScratchFolder folder;
   folder.Write("kavopros.txt", "");
   folder.Write("kavopros.bin", CodeFile(576));
-  SheetReading reading = ReadAnswerSheet(folder.path());
+  SheetReading reading = ReadAnswerSheet(RealFileSystem(), folder.path());
   EXPECT_EQ(reading.outcome, SheetOutcome::kSheetFilledWrongly);
   EXPECT_EQ(reading.stop, (SheetStop{SheetFault::kEndsEarly, 0, 1}));
 }
@@ -160,7 +160,7 @@ TEST(AnswerSheetReaderTest, CodeFileNeedsItsWholeBlockAndNoMore) {
     ScratchFolder folder;
     if (c.with_sheet) folder.Write("kavopros.txt", Sheet(FilledLines()));
     if (c.code_bytes) folder.Write("kavopros.bin", CodeFile(*c.code_bytes));
-    SheetReading reading = ReadAnswerSheet(folder.path());
+    SheetReading reading = ReadAnswerSheet(RealFileSystem(), folder.path());
     std::string name = (c.with_sheet ? "sheet, " : "no sheet, ") +
                        (c.code_bytes ? std::to_string(*c.code_bytes) : "no") + " code bytes";
     EXPECT_EQ(reading.outcome, c.outcome) << name;

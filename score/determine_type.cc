@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/cp1251.h"
+#include "model/folder_hold.h"
 #include "score/scoring.h"
 
 namespace typetest {
@@ -17,21 +18,29 @@ constexpr auto kResultCaption = Cp1251("Соционический тип");
 
 DetermineTypeReport OnDetermineType(const DetermineTypeSettings& settings,
                                     ShowMessage& show_message) {
-  SheetReading sheet = ReadAnswerSheet(settings.folder);
+  FileSystem& file_system = settings.file_system ? *settings.file_system : RealFileSystem();
+  std::unique_ptr<FolderLock> lock;
+  Status held = HoldFolder(file_system, settings.folder, &lock);
+  SheetReading sheet = held.ok() ? ReadAnswerSheet(file_system, settings.folder)
+                                 : SheetReading{SheetOutcome::kBadAnswerFiles, {}, {}, held};
   if (sheet.outcome == SheetOutcome::kBadAnswerFiles) {
+    lock.reset();
     show_message(kBadAnswerFiles, kErrorCaption);
-    return {DetermineOutcome::kBadAnswerFiles, {}};
+    return {DetermineOutcome::kBadAnswerFiles, {}, sheet.status};
   }
   if (sheet.outcome == SheetOutcome::kSheetFilledWrongly) {
+    lock.reset();
     show_message(kSheetFilledWrongly, kErrorCaption);
-    return {DetermineOutcome::kSheetFilledWrongly, sheet.stop};
+    return {DetermineOutcome::kSheetFilledWrongly, sheet.stop, {}};
   }
   std::string result = BuildResultText(CountFirstPoleChoices(sheet.marked_codes));
   // The file is complete on disk before the user sees the result.
-  bool written = WriteResultFile(settings.folder, result);
-  if (!written) show_message(kResultNotWritten, kErrorCaption);
+  Status written = WriteResultFile(file_system, settings.folder, result);
+  lock.reset();
+  if (!written.ok()) show_message(kResultNotWritten, kErrorCaption);
   show_message(result, kResultCaption);
-  return {written ? DetermineOutcome::kResultWritten : DetermineOutcome::kResultNotWritten, {}};
+  return {written.ok() ? DetermineOutcome::kResultWritten : DetermineOutcome::kResultNotWritten,
+          {}, written};
 }
 
 }  // namespace typetest

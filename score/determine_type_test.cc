@@ -9,7 +9,6 @@
 
 #include "model/answer_sheet_format.h"
 #include "model/cp1251.h"
-#include "model/output_file.h"
 #include "score/scoring.h"
 #include "testing/answer_files.h"
 #include "testing/recording_show_message.h"
@@ -79,41 +78,22 @@ TEST(DetermineTypeTest, ReaderFailureShowsOneBoxAndTouchesNoResult) {
   }
 }
 
-// The error box comes first, then the result as usual; the earlier result
-// stays byte for byte and no temporary file is left.
+// The error box comes first, then the result as usual; what stands at the
+// result's name stays and no side file is left. (Every other failure of the
+// result file is tried on the in-memory file system by the command tests.)
 TEST(DetermineTypeTest, ResultThatCannotBeWrittenIsStillShown) {
-  struct Case {
-    const char* name;
-    bool folder_at_result;
-    std::optional<std::uint64_t> disk_space;
-  };
-  const Case cases[] = {
-      {"folder at kavresult.txt", true, std::nullopt},
-      {"disk full part-way", false, 40},
-      {"disk full at once", false, 0},
-  };
-  for (const auto& c : cases) {
-    ScratchFolder folder;
-    WriteAnswerFiles(folder, kWorkedExampleChoices);
-    if (c.folder_at_result) {
-      std::filesystem::create_directory(folder / "kavresult.txt");
-    } else {
-      folder.Write("kavresult.txt", "earlier result");
-    }
-    const std::string listing = folder.Listing();
-    RecordingShowMessage shown;
+  ScratchFolder folder;
+  WriteAnswerFiles(folder, kWorkedExampleChoices);
+  std::filesystem::create_directory(folder / "kavresult.txt");
+  const std::string listing = folder.Listing();
+  RecordingShowMessage shown;
 
-    LimitOutputBytesForTesting(c.disk_space);
-    DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
-    LimitOutputBytesForTesting(std::nullopt);
+  DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
 
-    EXPECT_EQ(report.outcome, DetermineOutcome::kResultNotWritten) << c.name;
-    EXPECT_EQ(shown.shown, (std::vector<ShownMessage>{kNotWrittenBox, kResultBox})) << c.name;
-    EXPECT_EQ(folder.Listing(), listing) << c.name;
-    if (!c.folder_at_result) {
-      EXPECT_EQ(folder.Read("kavresult.txt"), "earlier result") << c.name;
-    }
-  }
+  EXPECT_EQ(report.outcome, DetermineOutcome::kResultNotWritten);
+  EXPECT_EQ(report.status.error(), FileError::kNotAFile);
+  EXPECT_EQ(shown.shown, (std::vector<ShownMessage>{kNotWrittenBox, kResultBox}));
+  EXPECT_EQ(folder.Listing(), listing);
 }
 
 }  // namespace

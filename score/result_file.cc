@@ -1,14 +1,18 @@
 #include "score/result_file.h"
 
+#include "model/commit.h"
 #include "model/output_file.h"
 
 namespace typetest {
 
-bool WriteResultFile(const std::filesystem::path& folder, std::string_view text) {
-  OutputFile result(folder / kResultFileName, OutputFile::Mode::kBinary);
-  if (!result.Create()) return false;
+Status WriteResultFile(FileSystem& file_system, const std::filesystem::path& folder,
+                       std::string_view text) {
+  OutputFile result(file_system, folder, kResultFileName, OutputFile::Mode::kBinary);
+  Status status = result.Create();
+  if (!status.ok()) return status;
   result.Write(text);
-  return result.Finish() && ReplaceTargets({&result});
+  OutputFile* const outputs[] = {&result};
+  return CommitOutputs(file_system, folder, outputs);
 }
 
 }  // namespace typetest

@@ -5,14 +5,16 @@
 #include <filesystem>
 #include <string_view>
 
+#include "model/file_system.h"
+
 namespace typetest {
 
 inline constexpr char kResultFileName[] = "kavresult.txt";
 
 // Writes `text` as it is (binary: LF stays LF) to kavresult.txt in `folder`
-// (empty: the current one). False when the file could not be created,
-// written, flushed, closed or moved into place; the earlier result is then
-// left as it was and no temporary file remains.
-bool WriteResultFile(const std::filesystem::path& folder, std::string_view text);
+// (empty: the current one). On failure the earlier result is left as it was
+// and no side file remains. REQUIRES: the caller holds the folder.
+Status WriteResultFile(FileSystem& file_system, const std::filesystem::path& folder,
+                       std::string_view text);
 
 }  // namespace typetest

@@ -13,7 +13,7 @@ TEST(ResultFileTest, BytesGoToDiskAsTheyAreAndReplaceTheEarlierResult) {
   ScratchFolder folder;
   folder.Write("kavresult.txt", std::string(500, 'o'));
   const std::string text = "\xD2\xE8\xEF:\n\n a\r\nb: 72%";
-  EXPECT_TRUE(WriteResultFile(folder.path(), text));
+  EXPECT_TRUE(WriteResultFile(RealFileSystem(), folder.path(), text).ok());
   EXPECT_EQ(folder.Read("kavresult.txt"), text);
   EXPECT_EQ(folder.Listing(), "kavresult.txt ");
 }
