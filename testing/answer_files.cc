@@ -7,7 +7,7 @@
 
 namespace typetest::testing {
 
-void WriteAnswerFiles(const ScratchFolder& folder, std::optional<FirstPoleChoices> choices) {
+AnswerFileBytes MakeAnswerFiles(std::optional<FirstPoleChoices> choices) {
   std::string sheet(AnswerSheetHeader());
   std::string codes;
   for (int pair = 1; pair <= kSheetStatementCount / 2; ++pair) {
@@ -22,8 +22,13 @@ void WriteAnswerFiles(const ScratchFolder& folder, std::optional<FirstPoleChoice
     }
     sheet += "\n";
   }
-  folder.Write(kAnswerSheetName, WithCrLf(sheet));
-  folder.Write(kCodeFileName, codes);
+  return {WithCrLf(sheet), codes};
+}
+
+void WriteAnswerFiles(const ScratchFolder& folder, std::optional<FirstPoleChoices> choices) {
+  AnswerFileBytes files = MakeAnswerFiles(choices);
+  folder.Write(kAnswerSheetName, files.sheet);
+  folder.Write(kCodeFileName, files.codes);
 }
 
 }  // namespace typetest::testing

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "model/cp1251.h"
 #include "testing/scratch_folder.h"
@@ -17,6 +18,13 @@ using FirstPoleChoices = std::array<int, 4>;
 // choices[d] pairs keep the odd, first-pole statement and the others the
 // even one; with no choices the sheet is as created, both kept everywhere.
 void WriteAnswerFiles(const ScratchFolder& folder, std::optional<FirstPoleChoices> choices);
+
+struct AnswerFileBytes {
+  std::string sheet;
+  std::string codes;
+};
+// The same two files' bytes.
+AnswerFileBytes MakeAnswerFiles(std::optional<FirstPoleChoices> choices);
 
 // The worked example: 12, 5, 9 and 18 first-pole statements kept, and the
 // result text they give.
