@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generate/create_questionnaire.h"
@@ -22,6 +23,12 @@ namespace typetest {
 namespace {
 
 constexpr char kBank[] = "kavtest.dat";
+
+// Dichotomy numbers as DichotomyOfCode gives them.
+constexpr int kRationality = 0;
+constexpr int kLogicEthics = 1;
+constexpr int kSensingIntuition = 2;
+constexpr int kExtraversion = 3;
 
 struct Statement {
   StatementCode code;
@@ -51,6 +58,51 @@ std::vector<std::pair<Statement, Statement>> ReadBank() {
     pairs.emplace_back(statements[0], statements[1]);
   }
   return pairs;
+}
+
+// A statement as the word rules see it: its words in small letters, decoded
+// to UTF-8 so that the word lists below read as plain Russian.
+struct Worded {
+  StatementCode code;
+  int dichotomy;
+  std::string shown;
+  std::vector<std::string> words;
+};
+
+// The small letter of a Windows-1251 capital; any other byte as it is.
+char SmallLetter(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0xC0 && byte <= 0xDF) return static_cast<char>(byte + 0x20);
+  if (byte == 0xA8) return '\xB8';  // Ё
+  if (byte >= 'A' && byte <= 'Z') return static_cast<char>(byte + ('a' - 'A'));
+  return c;
+}
+
+std::vector<Worded> ReadWords() {
+  std::vector<Worded> statements;
+  for (const auto& pair : ReadBank()) {
+    for (const Statement& statement : {pair.first, pair.second}) {
+      Worded worded{
+          statement.code, DichotomyOfCode(statement.code), Cp1251ToUtf8(statement.text), {}};
+      std::string word;
+      // A hyphen splits too: "по-разному" gives "по" and "разному".
+      for (char c : statement.text + ' ') {
+        if (IsTestLetter(c)) {
+          word += SmallLetter(c);
+        } else if (!word.empty()) {
+          worded.words.push_back(Cp1251ToUtf8(word));
+          word.clear();
+        }
+      }
+      statements.push_back(std::move(worded));
+    }
+  }
+  return statements;
+}
+
+bool HasWordStartingWith(const Worded& statement, std::string_view root) {
+  return std::any_of(statement.words.begin(), statement.words.end(),
+                     [root](const std::string& word) { return word.starts_with(root); });
 }
 
 TEST(StatementBankTest, IsWindows1251WithCrLfLineEnds) {
@@ -98,12 +150,108 @@ TEST(StatementBankTest, StatementsAreShortDistinctAndCapitalised) {
   for (const auto& pair : ReadBank()) {
     for (const Statement& statement : {pair.first, pair.second}) {
       ASSERT_FALSE(statement.text.empty()) << statement.code;
-      EXPECT_LE(statement.text.size(), 120u) << statement.code;
+      // One byte a character: the limit is 100 characters.
+      EXPECT_LE(statement.text.size(), 100u) << statement.code;
       auto initial = static_cast<unsigned char>(statement.text[0]);
       EXPECT_TRUE((initial >= 0xC0 && initial <= 0xDF) || initial == 0xA8) << statement.code;
       EXPECT_TRUE(seen.insert(statement.text).second) << "repeated: " << statement.code;
     }
   }
+}
+
+TEST(StatementBankTest, SpeaksInTheFirstPerson) {
+  static const std::set<std::string, std::less<>> kFirstPerson = {
+      "я",     "мне",  "меня",  "мной", "мой",  "моя",   "моё", "мои",
+      "моего", "моей", "моему", "моим", "моих", "моими", "мою"};
+  for (const Worded& statement : ReadWords()) {
+    EXPECT_TRUE(std::any_of(statement.words.begin(), statement.words.end(),
+                            [](const std::string& word) { return kFirstPerson.contains(word); }))
+        << statement.code << " " << statement.shown;
+  }
+}
+
+// Words no statement may use, whole words in small letters.
+TEST(StatementBankTest, UsesNoForbiddenWord) {
+  struct Case {
+    std::string_view why;
+    std::vector<std::string_view> words;
+  };
+  static const Case kCases[] = {
+      {"a negation makes a side easy to refuse",
+       {"не", "ни", "нет", "нельзя", "ничего", "никто", "ничто", "нигде", "никак"}},
+      {"an absolute makes a side easy to refuse", {"никогда", "всегда", "навсегда"}},
+      {"shows the respondent's gender",
+       {"рад", "рада", "готов", "готова", "уверен", "уверена", "должен", "должна", "согласен",
+        "согласна", "доволен", "довольна", "занят", "занята", "сам", "сама"}},
+      {"the bank writes ё",
+       {"еще",    "ее",     "нее",    "нем",      "мое",        "свое",  "твое",
+        "идет",   "ведет",  "дает",   "берет",    "ждет",       "живет", "займет",
+        "поймет", "придет", "найдет", "приведет", "произойдет", "объем", "подъем",
+        "прием",  "счет",   "расчет", "учет",     "вперед"}},
+  };
+  for (const Worded& statement : ReadWords()) {
+    for (const Case& c : kCases) {
+      for (std::string_view word : c.words) {
+        EXPECT_TRUE(std::find(statement.words.begin(), statement.words.end(), word) ==
+                    statement.words.end())
+            << statement.code << " uses \"" << word << "\" (" << c.why << "): " << statement.shown;
+      }
+    }
+  }
+}
+
+// Each dichotomy has words of its own; met in another block they pull a
+// statement towards the wrong scale. A few words are also rationed across
+// the bank, because repeated they turned whole poles into comfort or novelty.
+TEST(StatementBankTest, KeepsEachBlocksWordsAtHome) {
+  constexpr int kUnlimited = 144;
+  struct Case {
+    std::string_view root;  // matched at the start of a word
+    int home;               // the one block where it may stand
+    int at_most;            // statements in the whole bank
+  };
+  static constexpr Case kCases[] = {
+      {"ощущ", kSensingIntuition, kUnlimited}, {"самочувстви", kSensingIntuition, kUnlimited},
+      {"удоб", kSensingIntuition, 1},          {"уют", kSensingIntuition, 1},
+      {"необычн", kSensingIntuition, 1},       {"оригинальн", kSensingIntuition, 1},
+      {"чувств", kLogicEthics, kUnlimited},    {"эмоци", kLogicEthics, kUnlimited},
+      {"пережива", kLogicEthics, kUnlimited},  {"настроени", kLogicEthics, kUnlimited},
+      {"настрой", kLogicEthics, kUnlimited},   {"вдохнов", kLogicEthics, kUnlimited},
+      {"логич", kLogicEthics, kUnlimited},     {"логик", kLogicEthics, kUnlimited},
+      {"план", kRationality, kUnlimited},      {"распоряд", kRationality, kUnlimited},
+      {"расписани", kRationality, kUnlimited},
+  };
+  auto statements = ReadWords();
+  for (const Case& c : kCases) {
+    int found = 0;
+    for (const Worded& statement : statements) {
+      if (!HasWordStartingWith(statement, c.root)) continue;
+      ++found;
+      EXPECT_EQ(statement.dichotomy, c.home) << "\"" << c.root << "\" out of its block in "
+                                             << statement.code << ": " << statement.shown;
+    }
+    EXPECT_LE(found, c.at_most) << "statements with \"" << c.root << "\"";
+  }
+}
+
+// Extraversion is not sociability: only a few statements of its block may
+// turn on company, guests, friends or talk.
+TEST(StatementBankTest, ExtraversionBlockRarelyTurnsOnCompany) {
+  static constexpr std::string_view kPeopleRoots[] = {
+      "люд",      "человек", "друз",     "дружб",    "приятел",    "знаком", "незнаком",
+      "гост",     "компани", "вечеринк", "праздник", "собеседник", "общени", "общаюсь",
+      "общать",   "коллег",  "сосед",    "звон",     "разговор",   "бесед",  "обсужд",
+      "совещани", "собрани", "семь",     "родн",     "близк",
+  };
+  std::vector<StatementCode> about_people;
+  for (const Worded& statement : ReadWords()) {
+    if (statement.dichotomy != kExtraversion) continue;
+    if (std::any_of(std::begin(kPeopleRoots), std::end(kPeopleRoots),
+                    [&](std::string_view root) { return HasWordStartingWith(statement, root); })) {
+      about_people.push_back(statement.code);
+    }
+  }
+  EXPECT_LE(about_people.size(), 6u) << ::testing::PrintToString(about_people);
 }
 
 TEST(StatementBankTest, GivesEighteenItemsToEveryKeyLine) {
