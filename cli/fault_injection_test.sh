@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Faults at the command level, as root sees them (permission bits stop
-# nothing): a folder where an output must go, a disk that fills up part-way,
-# and the process killed at random moments. After each, the earlier files are
-# byte for byte as before (or, after a kill, each file is its old or its new
-# complete self), no temporary file is left after a reported failure, and the
+# Faults at the command level on the real file system: what stands where an
+# output must go, a full disk (a shell's file-size limit), full standard
+# output, files this user may not replace, another run in the same folder,
+# a source that shrinks while it is read, and the process killed at random
+# moments. After each, the earlier files are byte for byte as before or a
+# complete new set stands in their place, no side file is left, and the
 # message is the program's own.
 set -uo pipefail
 typetest="$1"
 make_source="$2"
+check_questionnaire="$3"
 failures=0
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+cleanup() {
+  chattr -R -i "$work" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+side_files() { ls "$1" | grep -E '\.typetest-(new|old|record)$'; }
 
 # A folder holding an earlier questionnaire made from a one-pair source.
 fresh_folder() {
@@ -27,62 +36,130 @@ fresh_folder() {
 
 expect_untouched() {  # name folder
   (cd "$2" && sha256sum --quiet -c "$work/$1.sums") || fail "$1: earlier files changed"
-  ls "$2" | grep -q '\.tmp$' && fail "$1: temporary file left: $(ls "$2")"
+  side_files "$2" >/dev/null && fail "$1: side file left: $(ls "$2")"
   return 0
 }
 
-expect_error() {  # name status stderr expected-message
+# Either the earlier set or one complete new set.
+expect_whole() {  # name folder
+  (cd "$2" && sha256sum --quiet -c "$work/$1.sums" >/dev/null 2>&1) && return 0
+  "$check_questionnaire" "$2" || fail "$1: the files in place are neither the old set nor one new set"
+}
+
+expect_error() {  # name status stderr-first-line expected-message
   [ "$2" = 1 ] || fail "$1: exit status $2, wanted 1"
   [ "$3" = "$4" ] || fail "$1: said '$3', wanted '$4'"
 }
 
 create_error="Ошибка: не могу создать опросник"
+source_error="Ошибка: плохой исходный файл с вопросами"
 
 folder=$(fresh_folder code-file-is-a-folder)
 rm "$folder/kavopros.bin"; mkdir "$folder/kavopros.bin"
 (cd "$folder" && sha256sum kavopros.txt kavopros_h.txt > "$work/code-file-is-a-folder.sums")
-err=$("$typetest" -C "$folder" create 2>&1 >/dev/null); status=$?
+err=$("$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
 expect_error code-file-is-a-folder "$status" "$err" "$create_error"
 expect_untouched code-file-is-a-folder "$folder"
 
-folder=$(fresh_folder temporary-name-taken)
-mkdir "$folder/kavopros_h.txt.tmp"
-err=$("$typetest" -C "$folder" create 2>&1 >/dev/null); status=$?
-expect_error temporary-name-taken "$status" "$err" "$create_error"
-(cd "$folder" && sha256sum --quiet -c "$work/temporary-name-taken.sums") || fail "temporary-name-taken: earlier files changed"
-[ -d "$folder/kavopros_h.txt.tmp" ] || fail "temporary-name-taken: the folder in the way was removed"
-[ "$(ls "$folder" | grep -c '\.tmp$')" = 1 ] || fail "temporary-name-taken: temporary file left"
+# The names that side files once had are nobody's business now: a link or a
+# pipe there is neither followed nor waited for, and stays.
+folder=$(fresh_folder old-side-names)
+ln -s "$work/elsewhere" "$folder/kavopros.txt.tmp"
+mkfifo "$folder/kavopros_h.txt.tmp"
+timeout 20 "$typetest" -C "$folder" create >/dev/null 2>&1 || fail "old-side-names: create failed"
+"$check_questionnaire" "$folder" || fail "old-side-names: no complete new set"
+[ -L "$folder/kavopros.txt.tmp" ] && [ -p "$folder/kavopros_h.txt.tmp" ] && [ ! -e "$work/elsewhere" ] ||
+  fail "old-side-names: what stood there was touched"
 
 for limit_kib in 1 64 200; do
   folder=$(fresh_folder "disk-full-$limit_kib" 5000)
-  err=$(cd "$folder" && trap '' XFSZ && ulimit -f "$limit_kib" && "$typetest" create 2>&1 >/dev/null); status=$?
-  expect_error "disk-full-$limit_kib" "$status" "$err" "$create_error"
+  # A plain shell: the size limit's signal is at its default.
+  err=$(cd "$folder" && ulimit -f "$limit_kib" && "$typetest" create 2>&1 >/dev/null | head -n 1)
+  expect_error "disk-full-$limit_kib" 1 "$err" "$create_error"
   expect_untouched "disk-full-$limit_kib" "$folder"
 done
 
-# Killed at random moments: every file is either as it was or complete.
+"$typetest" --help >/dev/full 2>/dev/null && fail "full standard output: --help said it succeeded"
+
+# Files this user may not replace, tried as a user who is not root.
+if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
+  as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+  folder=$(fresh_folder read-only-code-file)
+  chown -R nobody "$folder"; chmod 444 "$folder/kavopros.bin"
+  err=$(as_nobody "$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
+  expect_error read-only-code-file "$status" "$err" "$create_error"
+  expect_untouched read-only-code-file "$folder"
+
+  folder=$(fresh_folder read-only-sheet)
+  chown -R nobody "$folder"; chmod 400 "$folder/kavopros.txt"
+  err=$(as_nobody "$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
+  expect_error read-only-sheet "$status" "$err" "$create_error"
+  expect_untouched read-only-sheet "$folder"
+
+  # Another user's sheet in a sticky folder: it may be written but not moved.
+  folder=$(fresh_folder sticky-folder)
+  chmod 1777 "$folder"; chmod 666 "$folder"/kavopros*; chown nobody "$folder/kavopros.bin" "$folder/kavopros_h.txt"
+  err=$(as_nobody "$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
+  expect_error sticky-folder "$status" "$err" "$create_error"
+  expect_untouched sticky-folder "$folder"
+fi
+
+folder=$(fresh_folder immutable-code-file)
+if chattr +i "$folder/kavopros.bin" 2>/dev/null; then
+  err=$("$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
+  chattr -i "$folder/kavopros.bin"
+  expect_error immutable-code-file "$status" "$err" "$create_error"
+  expect_untouched immutable-code-file "$folder"
+fi
+
+folder=$(fresh_folder permission-bits)
+chmod 640 "$folder/kavopros.txt"; chmod 600 "$folder/kavopros.bin"
+"$typetest" -C "$folder" create >/dev/null || fail "permission-bits: create failed"
+[ "$(stat -c %a "$folder/kavopros.txt") $(stat -c %a "$folder/kavopros.bin") $(stat -c %a "$folder/kavopros_h.txt")" = "640 600 644" ] ||
+  fail "permission-bits: $(stat -c '%n %a' "$folder"/kavopros*)"
+
+# Two runs at once in one folder, again and again: they take turns, and the
+# files in place always come from one run.
+folder=$(fresh_folder two-at-once 100000)
+for round in $(seq 1 8); do
+  "$typetest" -C "$folder" create >/dev/null 2>"$work/first" & first=$!
+  "$typetest" -C "$folder" create >/dev/null 2>"$work/second" & second=$!
+  wait "$first" || fail "two-at-once (round $round): first run: $(cat "$work/first")"
+  wait "$second" || fail "two-at-once (round $round): second run: $(cat "$work/second")"
+  "$check_questionnaire" "$folder" || fail "two-at-once (round $round): a mixed set"
+  side_files "$folder" && fail "two-at-once (round $round): side file left"
+done
+
+# A source that shrinks while create reads it: either create finished first,
+# or the source error with the earlier files untouched; never a crash.
+folder=$(fresh_folder shrinking-source 1000000)
+cp "$folder/kavtest.dat" "$work/big-source"
+for round in $(seq 1 6); do
+  cp "$work/big-source" "$folder/kavtest.dat"
+  "$typetest" -C "$folder" create >/dev/null 2>"$work/err" & pid=$!
+  sleep "0.$(printf '%03d' $((RANDOM % 300)))"
+  truncate -s 1000 "$folder/kavtest.dat"
+  wait "$pid"; status=$?
+  if [ "$status" = 0 ]; then
+    (cd "$folder" && sha256sum kavopros.txt kavopros.bin kavopros_h.txt > "$work/shrinking-source.sums")
+    continue
+  fi
+  expect_error "shrinking-source (round $round)" "$status" "$(head -n 1 "$work/err")" "$source_error"
+  expect_untouched shrinking-source "$folder"
+done
+
+# Killed at random moments: the set is whole once the next command has run.
 folder=$(fresh_folder killed 200000)
-reference="$work/reference"; mkdir "$reference"
-cp "$folder/kavtest.dat" "$reference/"
-"$typetest" -C "$reference" create >/dev/null || fail "killed: reference run"
 for round in $(seq 1 12); do
   "$typetest" -C "$folder" create >/dev/null 2>&1 &
   pid=$!
   sleep "0.$(printf '%03d' $((RANDOM % 400)))"
   kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-  for name in kavopros.txt kavopros.bin kavopros_h.txt; do
-    old=$(grep " $name\$" "$work/killed.sums" | cut -d' ' -f1)
-    now=$(sha256sum "$folder/$name" | cut -d' ' -f1)
-    [ "$now" = "$old" ] && continue
-    # Same source, another order: a complete file has the reference's size,
-    # and a text file begins with the same header.
-    [ "$(wc -c < "$folder/$name")" = "$(wc -c < "$reference/$name")" ] &&
-      { [ "$name" = kavopros.bin ] || cmp -s -n 100 "$folder/$name" "$reference/$name"; } ||
-      fail "killed (round $round): $name is neither old nor complete ($(wc -c < "$folder/$name") bytes, complete: $(wc -c < "$reference/$name"))"
-  done
+  "$typetest" -C "$folder" determine >/dev/null 2>&1
+  expect_whole killed "$folder"
+  side_files "$folder" && fail "killed (round $round): side file left after the next command"
+  (cd "$folder" && sha256sum kavopros.txt kavopros.bin kavopros_h.txt > "$work/killed.sums")
 done
-"$typetest" -C "$folder" create >/dev/null || fail "killed: create after the kills"
-ls "$folder" | grep -q '\.tmp$' && fail "killed: temporary file left after a good run"
 
 # The determine command: a filled sheet, then faults at the result file.
 result_error="Ошибка: не могу создать файл с результатом"
@@ -101,17 +178,23 @@ filled_folder() {  # name: a folder with a filled sheet and an earlier result
 folder=$(filled_folder result-is-a-folder)
 rm "$folder/kavresult.txt"; mkdir "$folder/kavresult.txt"
 out=$("$typetest" -C "$folder" determine 2>"$work/err"); status=$?
-expect_error result-is-a-folder "$status" "$(cat "$work/err")" "$result_error"
+expect_error result-is-a-folder "$status" "$(head -n 1 "$work/err")" "$result_error"
 case "$out" in "Соционический тип:"*) ;; *) fail "result-is-a-folder: no result shown: $out" ;; esac
 [ -d "$folder/kavresult.txt" ] || fail "result-is-a-folder: the folder was replaced"
 
 folder=$(filled_folder result-disk-full)
 # Both streams through a pipe: the size limit would stop a file too.
-both=$(cd "$folder" && trap '' XFSZ && ulimit -f 0 && "$typetest" determine 2>&1); status=$?
+both=$(cd "$folder" && ulimit -f 0 && "$typetest" determine 2>&1); status=$?
 expect_error result-disk-full "$status" "$(echo "$both" | head -n 1)" "$result_error"
-[ "$(echo "$both" | sed -n 2p)" = "Соционический тип:" ] || fail "result-disk-full: no result shown: $both"
+[ "$(echo "$both" | grep -c '^Соционический тип:')" = 1 ] || fail "result-disk-full: no result shown: $both"
 [ "$(cat "$folder/kavresult.txt")" = "an earlier result" ] || fail "result-disk-full: earlier result changed"
-ls "$folder" | grep -q '\.tmp$' && fail "result-disk-full: temporary file left"
+side_files "$folder" && fail "result-disk-full: side file left"
+
+folder=$(filled_folder result-mode)
+chmod 600 "$folder/kavresult.txt"
+"$typetest" -C "$folder" determine >/dev/null || fail "result-mode: determine failed"
+[ "$(stat -c %a "$folder/kavresult.txt")" = 600 ] || fail "result-mode: kavresult.txt is now $(stat -c %a "$folder/kavresult.txt")"
+"$typetest" -C "$folder" determine >/dev/full 2>/dev/null && fail "result-mode: full standard output said it succeeded"
 
 folder=$(filled_folder unedited-sheet)
 "$typetest" -C "$folder" create >/dev/null
@@ -119,6 +202,24 @@ out=$("$typetest" -C "$folder" determine 2>"$work/err"); status=$?
 [ "$status" = 1 ] && [ -z "$out" ] || fail "unedited-sheet: status $status, output '$out'"
 [ "$(head -n 1 "$work/err")" = "Ошибка: неверно заполнен опросник" ] || fail "unedited-sheet: said $(cat "$work/err")"
 [ "$(cat "$folder/kavresult.txt")" = "an earlier result" ] || fail "unedited-sheet: earlier result changed"
+
+# determine while create replaces the questionnaire: it reads the filled
+# sheet with its own code file, or the new unanswered sheet, never a mix.
+folder=$(filled_folder determine-racing-create)
+"$typetest" -C "$folder" determine > "$work/expected" || fail "determine-racing-create: filled sheet refused"
+mkdir "$work/filled"; cp "$folder"/kavopros.txt "$folder"/kavopros.bin "$work/filled/"
+"$make_source" 100000 "$folder/kavtest.dat"
+for round in $(seq 1 10); do
+  cp "$work/filled"/* "$folder/"
+  "$typetest" -C "$folder" create >/dev/null 2>&1 & pid=$!
+  for attempt in 1 2 3 4 5; do
+    if "$typetest" -C "$folder" determine > "$work/got" 2>/dev/null; then
+      cmp -s "$work/got" "$work/expected" || fail "determine-racing-create (round $round): named another type: $(tail -n 1 "$work/got")"
+    fi
+  done
+  wait "$pid"
+  sleep 1  # the next create orders the pairs anew
+done
 
 folder=$(filled_folder determined)
 "$typetest" -C "$folder" determine >/dev/null || fail "determined: a filled sheet was not accepted"

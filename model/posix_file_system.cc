@@ -82,17 +82,23 @@ class CopiedFile : public ReadableFile {
 
 class MappedFile : public ReadableFile {
  public:
-  MappedFile(std::filesystem::path path, const char* data, std::size_t size)
-      : path_(std::move(path)), data_(data), size_(size), guard_(data, size) {}
+  MappedFile(std::filesystem::path path, int fd, const char* data, std::size_t size)
+      : path_(std::move(path)), fd_(fd), data_(data), size_(size), guard_(data, size) {}
   ~MappedFile() override { ::munmap(const_cast<char*>(data_), size_); }
   std::string_view bytes() const override { return {data_, size_}; }
+  // A read past the new end faults; one within the last page reads zeros
+  // without a fault, so the size is asked as well.
   Status CheckIntact() const override {
-    if (!guard_.Faulted()) return Status::Ok();
+    struct stat status;
+    bool same_size = ::fstat(fd_.get(), &status) == 0 &&
+                     static_cast<std::size_t>(status.st_size) == size_;
+    if (same_size && !guard_.Faulted()) return Status::Ok();
     return Status::Error(FileError::kBadData, path_, "the file shrank while it was read");
   }
 
  private:
   std::filesystem::path path_;
+  Descriptor fd_;
   const char* data_;
   std::size_t size_;
   MappingGuard guard_;
@@ -177,7 +183,8 @@ class PosixFileSystem : public FileSystem {
     if (status.st_size >= kSmallestMappedFile) {
       void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
       if (data != MAP_FAILED) {
-        *file = std::make_unique<MappedFile>(path, static_cast<const char*>(data), size);
+        *file = std::make_unique<MappedFile>(path, fd.Release(), static_cast<const char*>(data),
+                                             size);
         return Status::Ok();
       }
     }
