@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "model/answer_sheet_format.h"
 #include "model/cp1251.h"
 #include "testing/recording_show_message.h"
 #include "testing/scratch_folder.h"
@@ -150,6 +157,76 @@ TEST(CreateQuestionnaireTest, SameSecondGivesSameOrder) {
   EXPECT_NE(folder.Read("kavopros.bin"), first);
   EXPECT_EQ(first->size(), 576u);
 }
+
+}  // namespace
+}  // namespace typetest
+
+namespace typetest {
+namespace {
+
+// The code behind each statement line of the sheet agrees with its text,
+// "c<code>": the sheet and the code file come from one run.
+bool SheetAndCodesAgree(const ScratchFolder& folder) {
+  std::string sheet = *folder.Read("kavopros.txt");
+  std::string codes = *folder.Read("kavopros.bin");
+  std::size_t statement = 0;
+  for (std::size_t at = sheet.find("\n* c"); at != std::string::npos;
+       at = sheet.find("\n* c", at + 1), ++statement) {
+    if (4 * statement + 4 > codes.size()) return false;
+    auto record = reinterpret_cast<const unsigned char*>(codes.data()) + 4 * statement;
+    if (std::atoi(sheet.c_str() + at + 4) != DecodeCodeRecord(record)) return false;
+  }
+  return 4 * statement == codes.size() && statement > 0;
+}
+
+TEST(CreateQuestionnaireTest, TwoRunsAtOnceTakeTurns) {
+  ScratchFolder folder;
+  std::string source;
+  for (int pair = 0; pair < 3000; ++pair) {
+    int code = pair % 72 * 2 + 1;
+    source += std::to_string(code) + ". c" + std::to_string(code) + "\r\n";
+    source += std::to_string(code + 1) + ". c" + std::to_string(code + 1) + "\r\n";
+  }
+  folder.Write("kavtest.dat", source);
+  for (std::uint32_t round = 0; round < 4; ++round) {
+    std::vector<CreateOutcome> outcomes(2);
+    std::vector<std::thread> runs;
+    for (std::uint32_t run = 0; run < 2; ++run) {
+      runs.emplace_back([&, run] {
+        RecordingShowMessage shown;
+        outcomes[run] = OnCreateQuestionnaire({folder.path(), 2 * round + run}, shown).outcome;
+      });
+    }
+    for (std::thread& run : runs) run.join();
+    EXPECT_EQ(outcomes, std::vector<CreateOutcome>(2, CreateOutcome::kDone));
+    EXPECT_TRUE(SheetAndCodesAgree(folder)) << "round " << round;
+    EXPECT_EQ(folder.Listing(), "kavopros.bin kavopros.txt kavopros_h.txt kavtest.dat ");
+  }
+}
+
+#ifdef _WIN32
+// A word processor holds a file open without letting it be deleted or
+// renamed: the whole questionnaire stays as it was.
+TEST(CreateQuestionnaireTest, FileHeldByAnotherProgramChangesNothing) {
+  ScratchFolder folder;
+  folder.Write("kavtest.dat", kSource);
+  folder.Write("kavopros.txt", "earlier sheet\r\n");
+  folder.Write("kavopros.bin", "earlier codes");
+  folder.Write("kavopros_h.txt", "earlier printable\r\n");
+  HANDLE held = CreateFileW((folder / "kavopros.bin").c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  RecordingShowMessage shown;
+  EXPECT_EQ(Create(folder, shown), CreateOutcome::kOutputError);
+  CloseHandle(held);
+  EXPECT_EQ(shown.shown, std::vector<ShownMessage>{kOutputError});
+  EXPECT_EQ(folder.Read("kavopros.txt"), "earlier sheet\r\n");
+  EXPECT_EQ(folder.Read("kavopros.bin"), "earlier codes");
+  EXPECT_EQ(folder.Read("kavopros_h.txt"), "earlier printable\r\n");
+  EXPECT_EQ(folder.Listing(), "kavopros.bin kavopros.txt kavopros_h.txt kavtest.dat ");
+}
+#endif
 
 }  // namespace
 }  // namespace typetest
