@@ -31,9 +31,12 @@ expect_untouched() {  # name folder
   return 0
 }
 
+# The program's own message comes first; the command line's line on what to
+# do follows it.
 expect_error() {  # name status stderr expected-message
   [ "$2" = 1 ] || fail "$1: exit status $2, wanted 1"
-  [ "$3" = "$4" ] || fail "$1: said '$3', wanted '$4'"
+  [ "$(echo "$3" | head -n 1)" = "$4" ] || fail "$1: said '$3', wanted '$4' first"
+  [ "$(echo "$3" | wc -l)" = 2 ] || fail "$1: said '$3', wanted a second line"
 }
 
 create_error="Ошибка: не могу создать опросник"
@@ -43,6 +46,7 @@ rm "$folder/kavopros.bin"; mkdir "$folder/kavopros.bin"
 (cd "$folder" && sha256sum kavopros.txt kavopros_h.txt > "$work/code-file-is-a-folder.sums")
 err=$("$typetest" -C "$folder" create 2>&1 >/dev/null); status=$?
 expect_error code-file-is-a-folder "$status" "$err" "$create_error"
+case "$err" in *"на месте kavopros.bin стоит папка"*) ;; *) fail "code-file-is-a-folder: no cause in '$err'" ;; esac
 expect_untouched code-file-is-a-folder "$folder"
 
 folder=$(fresh_folder temporary-name-taken)
@@ -108,13 +112,14 @@ case "$out" in "Соционический тип:"*) ;; *) fail "result-is-a-fo
 folder=$(filled_folder result-disk-full)
 # Both streams through a pipe: the size limit would stop a file too.
 both=$(cd "$folder" && trap '' XFSZ && ulimit -f 0 && "$typetest" determine 2>&1); status=$?
-expect_error result-disk-full "$status" "$(echo "$both" | head -n 1)" "$result_error"
-[ "$(echo "$both" | sed -n 2p)" = "Соционический тип:" ] || fail "result-disk-full: no result shown: $both"
+expect_error result-disk-full "$status" "$(echo "$both" | head -n 2)" "$result_error"
+[ "$(echo "$both" | sed -n 3p)" = "Соционический тип:" ] || fail "result-disk-full: no result shown: $both"
 [ "$(cat "$folder/kavresult.txt")" = "an earlier result" ] || fail "result-disk-full: earlier result changed"
 ls "$folder" | grep -q '\.tmp$' && fail "result-disk-full: temporary file left"
 
 folder=$(filled_folder unedited-sheet)
-"$typetest" -C "$folder" create >/dev/null
+"$typetest" -C "$folder" create >/dev/null 2>&1 && fail "unedited-sheet: create replaced a filled sheet"
+"$typetest" -C "$folder" create --force >/dev/null
 out=$("$typetest" -C "$folder" determine 2>"$work/err"); status=$?
 [ "$status" = 1 ] && [ -z "$out" ] || fail "unedited-sheet: status $status, output '$out'"
 [ "$(head -n 1 "$work/err")" = "Ошибка: неверно заполнен опросник" ] || fail "unedited-sheet: said $(cat "$work/err")"

@@ -20,7 +20,8 @@ SheetAnswers ReadSheetAnswers(std::string_view sheet_bytes) {
   Piece second;
   LineClass first_class;
   LineClass second_class;
-  while (answers.pairs.size() < kSheetStatementCount / 2 && pieces.NextContent(first, first_class) &&
+  const std::size_t pair_count = kSheetStatementCount / 2;
+  while (answers.pairs.size() < pair_count && pieces.NextContent(first, first_class) &&
          pieces.NextContent(second, second_class)) {
     int marked = (first_class == LineClass::kMarked) + (second_class == LineClass::kMarked);
     PairAnswer answer = marked == 1   ? PairAnswer::kAnswered
