@@ -47,8 +47,10 @@ std::optional<WriteFailure> FindWhyNotWritten(const std::filesystem::path& folde
   }
   std::filesystem::space_info space = std::filesystem::space(folder, error);
   if (!error && space.available < kLittleRoom) {
-    return WriteFailure{"на диске почти нет места (свободно " +
-                            std::to_string(space.available / 1024) + " КиБ)",
+    std::uintmax_t kib = space.available / 1024;
+    return WriteFailure{kib == 0 ? "на диске нет места"
+                                 : "на диске почти нет места (свободно " + std::to_string(kib) +
+                                       " КиБ)",
                         "Освободите место и повторите:"};
   }
   return std::nullopt;
