@@ -1,5 +1,6 @@
 #include "cli/file_bytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -25,9 +26,15 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
     file_bytes.error = LastError();
     return file_bytes;
   }
-  file_bytes.bytes.resize(limit);
-  std::size_t got = std::fread(file_bytes.bytes.data(), 1, limit, file.get());
-  file_bytes.bytes.resize(got);
+  // In chunks: most files are far below the limit, and a buffer of the
+  // limit's size would cost more than reading them.
+  char chunk[1 << 14];
+  while (file_bytes.bytes.size() < limit) {
+    std::size_t wanted = std::min(sizeof chunk, limit - file_bytes.bytes.size());
+    std::size_t got = std::fread(chunk, 1, wanted, file.get());
+    file_bytes.bytes.append(chunk, got);
+    if (got < wanted) break;
+  }
   if (std::ferror(file.get())) file_bytes.error = LastError();
   return file_bytes;
 }
