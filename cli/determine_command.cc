@@ -60,7 +60,12 @@ std::optional<std::string> ForeignSheet(const WorkingFolder& folder, const Answe
          folder.Command("create --force") + "\n" + ForceAdvice(folder);
 }
 
-std::string Recreate(const WorkingFolder& folder) {
+// A sheet with answers is replaced only by create --force, and its answers
+// are then lost.
+std::string Recreate(const WorkingFolder& folder, const FileBytes& sheet) {
+  if (ReadSheetAnswers(SkipUtf8ByteOrderMark(sheet.bytes)).answered() == 0) {
+    return "создайте опросник заново: " + folder.Command("create");
+  }
   return "создайте опросник заново: " + folder.Command("create --force") +
          " (ответы придётся дать снова)";
 }
@@ -88,7 +93,7 @@ std::string WhyAnswerFilesUnread(const WorkingFolder& folder, const AnswerFiles&
     return "В папке " + folder.Shown() +
            " нет kavopros.bin, служебного файла, созданного вместе с kavopros.txt: без него "
            "ответы не прочитать. Верните его или " +
-           Recreate(folder) + "\n";
+           Recreate(folder, files.sheet) + "\n";
   }
   if (!files.codes.read()) {
     return "kavopros.bin" + in_folder + " не читается: " + ReasonInRussian(files.codes.error) +
@@ -96,7 +101,8 @@ std::string WhyAnswerFilesUnread(const WorkingFolder& folder, const AnswerFiles&
   }
   return "kavopros.bin" + in_folder + " испорчен: в нём " +
          std::to_string(files.codes.bytes.size()) + " байт, а нужно не меньше " +
-         std::to_string(kCodeBlockSize) + ". Верните его или " + Recreate(folder) + "\n";
+         std::to_string(kCodeBlockSize) + ". Верните его или " + Recreate(folder, files.sheet) +
+         "\n";
 }
 
 std::string WhyResultUnwritten(const WorkingFolder& folder) {
