@@ -5,10 +5,10 @@
 
 #include "cli/file_bytes.h"
 #include "cli/os_reason.h"
+#include "cli/program_name.h"
 #include "cli/russian_count.h"
 #include "cli/shown_messages.h"
 #include "cli/write_failure.h"
-#include "cli/program_name.h"
 #include "generate/create_questionnaire.h"
 #include "generate/printable_questionnaire.h"
 #include "model/answer_sheet_format.h"
@@ -29,26 +29,33 @@ struct KeptSheet {
 std::optional<KeptSheet> WhyKeepSheet(const WorkingFolder& folder) {
   FileBytes sheet = ReadFileBytes(folder / kAnswerSheetName);
   if (!sheet.read()) return std::nullopt;
-  std::string sheet_in_folder = "kavopros.txt в папке " + folder.Shown();
+  const std::string sheet_in_folder = "kavopros.txt в папке " + folder.Shown();
+  const std::string save_right = "сохраните его в кодировке Windows-1251 (в Блокноте — «ANSI») и ";
+  SheetEncoding encoding = DetectSheetEncoding(sheet.bytes);
   // An editor saved it in UTF-16: its pairs cannot be counted, but somebody
   // worked on it.
-  if (DetectSheetEncoding(sheet.bytes) == SheetEncoding::kUtf16) {
+  if (encoding == SheetEncoding::kUtf16) {
     return KeptSheet{sheet_in_folder + " сохранён в кодировке UTF-16 — похоже, его уже "
                                        "заполняли, и новый опросник стёр бы ответы.",
-                     "сохраните его в кодировке Windows-1251 (в Блокноте — «ANSI») и запустите:"};
+                     save_right + "запустите:"};
   }
   const int pair_count = kSheetStatementCount / 2;
   int answered = ReadSheetAnswers(SkipUtf8ByteOrderMark(sheet.bytes)).answered();
   if (answered == 0) return std::nullopt;
+  // The reader takes a byte-order mark for a statement line.
+  std::string before_determining =
+      encoding == SheetEncoding::kUtf8WithByteOrderMark ? save_right : "";
   if (answered == pair_count) {
     return KeptSheet{sheet_in_folder + " уже заполнен: во всех " + std::to_string(pair_count) +
                          " парах оставлено по одной звёздочке, и новый опросник стёр бы ответы.",
-                     "запустите:"};
+                     before_determining + "запустите:"};
   }
   return KeptSheet{sheet_in_folder + " уже заполняется: " + InPairs(answered) + " из " +
                        std::to_string(pair_count) +
                        " оставлена одна звёздочка, и новый опросник стёр бы эти ответы.",
-                   "заполните остальные пары и запустите:"};
+                   before_determining.empty()
+                       ? "заполните остальные пары и запустите:"
+                       : "заполните остальные пары, " + before_determining + "запустите:"};
 }
 
 std::string KeepSheetAdvice(const WorkingFolder& folder, const KeptSheet& kept) {
