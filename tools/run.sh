@@ -36,7 +36,7 @@ fi
 
 sheet="$folder/kavopros.txt"
 # Commands as they can be typed, with spaces in the names quoted.
-command() { printf '%q -C %q %s' "$typetest" "$folder" "$*"; }
+typed() { printf '%q -C %q %s' "$typetest" "$folder" "$*"; }
 
 if [ ! -e "$sheet" ]; then
   stage "Creating a questionnaire in $folder (no display: using the command line)"
@@ -50,7 +50,7 @@ Next:
      other one's. The file is Windows-1251 text; on Linux see "Editing the
      answer sheet on Linux" in README.md.
   2. Determine the type:
-       $(command determine)
+       $(typed determine)
 Running this script again keeps your answers. To see the dialog program
 without a display, tools/screenshot.sh takes a picture of it.
 TEXT
@@ -78,7 +78,7 @@ Next:
   To answer:      keep one asterisk in each pair of $sheet
                   (Windows-1251 text; on Linux see "Editing the answer sheet
                   on Linux" in README.md)
-  To determine:   $(command determine)
-  To start over:  $(command create --force)
+  To determine:   $(typed determine)
+  To start over:  $(typed create --force)
                   (a new questionnaire in place of the sheet and its answers)
 TEXT
