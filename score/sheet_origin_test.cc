@@ -14,9 +14,8 @@ namespace {
 
 using testing::ScratchFolder;
 
-// The bank the test answer files were made from: code N has the text
-// "Утверждение номер N", as testing::WriteAnswerFiles writes it.
-std::string Bank(const std::string& wording = Cp1251("Утверждение номер ").str()) {
+// A bank in which code N has the text `wording` followed by N.
+std::string Bank(const std::string& wording) {
   std::string bank = Cp1251("; a statement bank\r\n\r\n").str();
   for (int code = 1; code <= 144; ++code) {
     bank += std::to_string(code) + ". " + wording + std::to_string(code) + "\r\n";
@@ -24,6 +23,10 @@ std::string Bank(const std::string& wording = Cp1251("Утверждение н�
   }
   return bank;
 }
+
+// The bank the test answer files were made from: testing::WriteAnswerFiles
+// gives code N the text "Утверждение номер N".
+std::string Bank() { return Bank(Cp1251("Утверждение номер ").str()); }
 
 struct Files {
   std::string sheet;
