@@ -46,9 +46,12 @@ expect_whole() {  # name folder
   "$check_questionnaire" "$2" || fail "$1: the files in place are neither the old set nor one new set"
 }
 
-expect_error() {  # name status stderr-first-line expected-message
+# The program's own message comes first; the command line's line on what to
+# do follows it.
+expect_error() {  # name status stderr expected-message
   [ "$2" = 1 ] || fail "$1: exit status $2, wanted 1"
-  [ "$3" = "$4" ] || fail "$1: said '$3', wanted '$4'"
+  [ "$(echo "$3" | head -n 1)" = "$4" ] || fail "$1: said '$3', wanted '$4' first"
+  [ "$(echo "$3" | wc -l)" = 2 ] || fail "$1: said '$3', wanted a second line"
 }
 
 create_error="Ошибка: не могу создать опросник"
@@ -57,8 +60,9 @@ source_error="Ошибка: плохой исходный файл с вопро
 folder=$(fresh_folder code-file-is-a-folder)
 rm "$folder/kavopros.bin"; mkdir "$folder/kavopros.bin"
 (cd "$folder" && sha256sum kavopros.txt kavopros_h.txt > "$work/code-file-is-a-folder.sums")
-err=$("$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
+err=$("$typetest" -C "$folder" create 2>&1 >/dev/null); status=$?
 expect_error code-file-is-a-folder "$status" "$err" "$create_error"
+case "$err" in *"на месте kavopros.bin стоит папка"*) ;; *) fail "code-file-is-a-folder: no cause in '$err'" ;; esac
 expect_untouched code-file-is-a-folder "$folder"
 
 # The names that side files once had are nobody's business now: a link or a
@@ -74,8 +78,8 @@ timeout 20 "$typetest" -C "$folder" create >/dev/null 2>&1 || fail "old-side-nam
 for limit_kib in 1 64 200; do
   folder=$(fresh_folder "disk-full-$limit_kib" 5000)
   # A plain shell: the size limit's signal is at its default.
-  err=$(cd "$folder" && ulimit -f "$limit_kib" && "$typetest" create 2>&1 >/dev/null | head -n 1)
-  expect_error "disk-full-$limit_kib" 1 "$err" "$create_error"
+  err=$(cd "$folder" && ulimit -f "$limit_kib" && "$typetest" create 2>&1 >/dev/null); status=$?
+  expect_error "disk-full-$limit_kib" "$status" "$err" "$create_error"
   expect_untouched "disk-full-$limit_kib" "$folder"
 done
 
@@ -86,27 +90,27 @@ if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
   as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
   folder=$(fresh_folder read-only-code-file)
   chown -R nobody "$folder"; chmod 444 "$folder/kavopros.bin"
-  err=$(as_nobody "$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
+  err=$(as_nobody "$typetest" -C "$folder" create 2>&1 >/dev/null); status=$?
   expect_error read-only-code-file "$status" "$err" "$create_error"
   expect_untouched read-only-code-file "$folder"
 
   folder=$(fresh_folder read-only-sheet)
   chown -R nobody "$folder"; chmod 400 "$folder/kavopros.txt"
-  err=$(as_nobody "$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
+  err=$(as_nobody "$typetest" -C "$folder" create 2>&1 >/dev/null); status=$?
   expect_error read-only-sheet "$status" "$err" "$create_error"
   expect_untouched read-only-sheet "$folder"
 
   # Another user's sheet in a sticky folder: it may be written but not moved.
   folder=$(fresh_folder sticky-folder)
   chmod 1777 "$folder"; chmod 666 "$folder"/kavopros*; chown nobody "$folder/kavopros.bin" "$folder/kavopros_h.txt"
-  err=$(as_nobody "$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
+  err=$(as_nobody "$typetest" -C "$folder" create 2>&1 >/dev/null); status=$?
   expect_error sticky-folder "$status" "$err" "$create_error"
   expect_untouched sticky-folder "$folder"
 fi
 
 folder=$(fresh_folder immutable-code-file)
 if chattr +i "$folder/kavopros.bin" 2>/dev/null; then
-  err=$("$typetest" -C "$folder" create 2>&1 >/dev/null | head -n 1); status=${PIPESTATUS[0]}
+  err=$("$typetest" -C "$folder" create 2>&1 >/dev/null); status=$?
   chattr -i "$folder/kavopros.bin"
   expect_error immutable-code-file "$status" "$err" "$create_error"
   expect_untouched immutable-code-file "$folder"
@@ -144,7 +148,7 @@ for round in $(seq 1 6); do
     (cd "$folder" && sha256sum kavopros.txt kavopros.bin kavopros_h.txt > "$work/shrinking-source.sums")
     continue
   fi
-  expect_error "shrinking-source (round $round)" "$status" "$(head -n 1 "$work/err")" "$source_error"
+  expect_error "shrinking-source (round $round)" "$status" "$(cat "$work/err")" "$source_error"
   expect_untouched shrinking-source "$folder"
 done
 
@@ -178,14 +182,14 @@ filled_folder() {  # name: a folder with a filled sheet and an earlier result
 folder=$(filled_folder result-is-a-folder)
 rm "$folder/kavresult.txt"; mkdir "$folder/kavresult.txt"
 out=$("$typetest" -C "$folder" determine 2>"$work/err"); status=$?
-expect_error result-is-a-folder "$status" "$(head -n 1 "$work/err")" "$result_error"
+expect_error result-is-a-folder "$status" "$(cat "$work/err")" "$result_error"
 case "$out" in "Соционический тип:"*) ;; *) fail "result-is-a-folder: no result shown: $out" ;; esac
 [ -d "$folder/kavresult.txt" ] || fail "result-is-a-folder: the folder was replaced"
 
 folder=$(filled_folder result-disk-full)
 # Both streams through a pipe: the size limit would stop a file too.
 both=$(cd "$folder" && ulimit -f 0 && "$typetest" determine 2>&1); status=$?
-expect_error result-disk-full "$status" "$(echo "$both" | head -n 1)" "$result_error"
+expect_error result-disk-full "$status" "$(echo "$both" | head -n 2)" "$result_error"
 [ "$(echo "$both" | grep -c '^Соционический тип:')" = 1 ] || fail "result-disk-full: no result shown: $both"
 [ "$(cat "$folder/kavresult.txt")" = "an earlier result" ] || fail "result-disk-full: earlier result changed"
 side_files "$folder" && fail "result-disk-full: side file left"
@@ -197,7 +201,8 @@ chmod 600 "$folder/kavresult.txt"
 "$typetest" -C "$folder" determine >/dev/full 2>/dev/null && fail "result-mode: full standard output said it succeeded"
 
 folder=$(filled_folder unedited-sheet)
-"$typetest" -C "$folder" create >/dev/null
+"$typetest" -C "$folder" create >/dev/null 2>&1 && fail "unedited-sheet: create replaced a filled sheet"
+"$typetest" -C "$folder" create --force >/dev/null
 out=$("$typetest" -C "$folder" determine 2>"$work/err"); status=$?
 [ "$status" = 1 ] && [ -z "$out" ] || fail "unedited-sheet: status $status, output '$out'"
 [ "$(head -n 1 "$work/err")" = "Ошибка: неверно заполнен опросник" ] || fail "unedited-sheet: said $(cat "$work/err")"
@@ -211,7 +216,7 @@ mkdir "$work/filled"; cp "$folder"/kavopros.txt "$folder"/kavopros.bin "$work/fi
 "$make_source" 100000 "$folder/kavtest.dat"
 for round in $(seq 1 10); do
   cp "$work/filled"/* "$folder/"
-  "$typetest" -C "$folder" create >/dev/null 2>&1 & pid=$!
+  "$typetest" -C "$folder" create --force >/dev/null 2>&1 & pid=$!
   for attempt in 1 2 3 4 5; do
     if "$typetest" -C "$folder" determine > "$work/got" 2>/dev/null; then
       cmp -s "$work/got" "$work/expected" || fail "determine-racing-create (round $round): named another type: $(tail -n 1 "$work/got")"

@@ -1,145 +1,65 @@
 #include "cli/typetest_command.h"
 
 #include <filesystem>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
-#include "generate/create_questionnaire.h"
-#include "model/cp1251.h"
-#include "score/determine_type.h"
+#include "cli/command_line.h"
+#include "cli/create_command.h"
+#include "cli/determine_command.h"
+#include "cli/program_name.h"
+#include "cli/working_folder.h"
 
 namespace typetest {
 namespace {
 
-constexpr std::string_view kUsage =
-    "Использование: typetest [-C ПАПКА] КОМАНДА\n"
-    "\n"
-    "Команды:\n"
-    "  create      создать опросник: прочитать kavtest.dat и записать\n"
-    "              kavopros.txt, kavopros.bin и kavopros_h.txt\n"
-    "  determine   определить соционический тип: прочитать заполненный\n"
-    "              kavopros.txt и kavopros.bin, записать kavresult.txt\n"
-    "\n"
-    "Параметры:\n"
-    "  -C ПАПКА    работать в ПАПКЕ, а не в текущей папке\n"
-    "  --help      показать эту справку\n"
-    "  --version   показать версию\n";
-
 constexpr std::string_view kVersion = "typetest 1.0.0.1\n";
 
-// Prints what the commands show: errors to standard error, the rest to
-// standard output.
-class PrintingShowMessage : public ShowMessage {
- public:
-  explicit PrintingShowMessage(Console& console) : console_(console) {}
-  void operator()(std::string_view text, std::string_view caption) override {
-    std::string line = Cp1251ToUtf8(text) + "\n";
-    if (caption == kErrorCaption.view()) {
-      console_.Err(line);
-    } else {
-      console_.Out(line);
-    }
-  }
-
- private:
-  Console& console_;
-};
-
-struct CommandLine {
-  std::string command;
-  std::filesystem::path folder;
-  std::string error;  // not empty: the line could not be understood
-};
-
-CommandLine Parse(const std::vector<std::string>& arguments) {
-  CommandLine line;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "-C") {
-      if (i + 1 == arguments.size()) {
-        line.error = "после -C нужна папка";
-        return line;
-      }
-      const std::string& folder = arguments[++i];
-      line.folder /= std::u8string(folder.begin(), folder.end());
-    } else if (argument == "--help" || argument == "--version") {
-      line.command = argument;
-      return line;
-    } else if (!line.command.empty() || argument.starts_with("-")) {
-      line.error = "непонятный аргумент «" + argument + "»";
-      return line;
-    } else {
-      line.command = argument;
-    }
-  }
-  if (line.command.empty()) line.error = "не указана команда";
-  return line;
+std::string Utf8(const std::filesystem::path& path) {
+  std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
 }
 
-// The dialog only says that the sheet is filled wrongly; here the user also
-// learns where to look.
-std::string WhereReadingStopped(const SheetStop& stop) {
-  std::string where = "kavopros.txt, строка " + std::to_string(stop.line) + ", пара " +
-                      std::to_string(stop.pair) + ": ";
-  switch (stop.fault) {
-    case SheetFault::kBothMarked:
-      return where + "звёздочки оставлены у обоих утверждений пары\n";
-    case SheetFault::kNeitherMarked:
-      return where + "звёздочка не оставлена ни у одного утверждения пары\n";
-    case SheetFault::kEndsEarly:
-      if (stop.line == 0) return "kavopros.txt пуст: в нём нет ни одной пары\n";
-      return where + "опросник кончается, не дойдя до конца последней, " +
-             std::to_string(kSheetPairCount) + "-й пары\n";
-    case SheetFault::kNone:
-      break;
-  }
-  return "";
-}
-
-int Determine(const std::filesystem::path& folder, ShowMessage& show_message, Console& console) {
-  DetermineTypeReport report = OnDetermineType({folder}, show_message);
-  if (report.outcome == DetermineOutcome::kSheetFilledWrongly) {
-    console.Err(WhereReadingStopped(report.stop));
-  }
-  return report.outcome == DetermineOutcome::kResultWritten ? 0 : 1;
-}
-
-std::string FolderText(const CommandLine& line) {
-  std::u8string folder = line.folder.u8string();
-  return std::string(folder.begin(), folder.end());
-}
-
+// One line and where to learn more, as GNU tools do: the whole help would
+// hide the line that matters.
 int UsageError(Console& console, const std::string& error) {
-  console.Err("typetest: " + error + "\n\n");
-  console.Err(kUsage);
+  std::string program(kProgramName);
+  console.Err(program + ": " + error + "\n");
+  console.Err("Попробуйте «" + program + " --help».\n");
   return 2;
+}
+
+// A -C folder that is not there is a fault of the run, not of the line.
+bool FolderMissing(const std::filesystem::path& folder, Console& console) {
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return false;
+  bool exists = std::filesystem::exists(folder, error);
+  console.Err(std::string(kProgramName) + ": " +
+              (exists ? "«" + Utf8(folder) + "» — это файл, а не папка\n"
+                      : "папка «" + Utf8(folder) + "» не найдена\n"));
+  return true;
 }
 
 }  // namespace
 
 int RunTypetest(const std::vector<std::string>& arguments, Console& console) {
-  CommandLine line = Parse(arguments);
+  CommandLine line = ParseCommandLine(arguments);
   if (!line.error.empty()) return UsageError(console, line.error);
-  if (line.command == "--help") {
-    console.Out(kUsage);
+  if (line.request == CommandLine::Request::kHelp) {
+    console.Out(HelpText());
     return 0;
   }
-  if (line.command == "--version") {
+  if (line.request == CommandLine::Request::kVersion) {
     console.Out(kVersion);
     return 0;
   }
-  std::error_code error;
-  if (!line.folder.empty() && !std::filesystem::is_directory(line.folder, error)) {
-    return UsageError(console, "нет папки «" + FolderText(line) + "»");
+  if (line.command != "create" && line.command != "determine") {
+    return UsageError(console, "неизвестная команда «" + line.command + "»");
   }
-  PrintingShowMessage show_message(console);
-  if (line.command == "create") {
-    CreateReport report = OnCreateQuestionnaire({line.folder, SeedFromClock()}, show_message);
-    return report.outcome == CreateOutcome::kDone ? 0 : 1;
-  }
-  if (line.command == "determine") return Determine(line.folder, show_message, console);
-  return UsageError(console, "неизвестная команда «" + line.command + "»");
+  if (FolderMissing(line.folder, console)) return 1;
+  WorkingFolder folder(line.folder);
+  if (line.command == "create") return RunCreate(folder, line.force, console);
+  return RunDetermine(folder, line.force, console);
 }
 
 }  // namespace typetest

@@ -1,10 +1,14 @@
 # The Windows package: a ZIP with both programs, the statement bank and a
-# Russian user guide that Notepad shows right (UTF-8 with a byte-order mark,
-# CR LF line ends). Built by tools/package.sh.
+# Russian user guide that Notepad shows right (plain text made from the
+# Markdown guide, UTF-8 with a byte-order mark, CR LF line ends). Built by
+# tools/package.sh.
+include(${CMAKE_CURRENT_LIST_DIR}/PlainTextGuide.cmake)
 set(guide_source ${PROJECT_SOURCE_DIR}/docs/user-guide-ru.md)
 set(guide ${CMAKE_BINARY_DIR}/package/user-guide-ru.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${guide_source})
-file(READ ${guide_source} guide_text)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${guide_source} ${CMAKE_CURRENT_LIST_DIR}/PlainTextGuide.cmake)
+file(READ ${guide_source} guide_markdown)
+typetest_markdown_to_plain_text("${guide_markdown}" guide_text)
 string(REPLACE "\n" "\r\n" guide_text "${guide_text}")
 string(ASCII 239 187 191 byte_order_mark)
 file(WRITE ${guide} "${byte_order_mark}${guide_text}")

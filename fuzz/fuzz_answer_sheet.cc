@@ -1,13 +1,14 @@
 // The answer sheet reader and the whole determine command on any sheet and
 // code file: the reader either accepts 72 codes taken from the code block or
-// names where it stopped, and what the command shows agrees with what it
-// wrote.
+// names where it stopped, what the command shows agrees with what it wrote,
+// and the command line's reading of the sheet's bytes sees the same pairs.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "model/memory_file_system.h"
 #include "score/answer_sheet_reader.h"
+#include "score/answered_pairs.h"
 #include "score/determine_type.h"
 #include "testing/recording_show_message.h"
 
@@ -22,6 +23,31 @@ std::string DesignedCodes() {
   std::string codes;
   for (int code = 1; code <= 144; ++code) codes += std::string{static_cast<char>(code), 0, 0, 0};
   return codes;
+}
+
+// The pairs read from the bytes are answered up to where the reader stopped,
+// and the pair it stopped at has the fault it named, on the same line.
+void CheckPairsAgree(const typetest::SheetReading& reading, std::string_view sheet) {
+  using typetest::PairAnswer;
+  typetest::SheetAnswers answers = typetest::ReadSheetAnswers(sheet);
+  if (reading.outcome == typetest::SheetOutcome::kAnswersRead) {
+    Check(answers.answered() == 72);
+    return;
+  }
+  const typetest::SheetStop& stop = reading.stop;
+  auto before = static_cast<std::size_t>(stop.pair - 1);
+  for (std::size_t k = 0; k < before && k < answers.pairs.size(); ++k) {
+    Check(answers.pairs[k].answer == PairAnswer::kAnswered);
+  }
+  if (stop.fault == typetest::SheetFault::kEndsEarly) {
+    Check(answers.pairs.size() == before);
+    return;
+  }
+  Check(answers.pairs.size() > before);
+  Check(answers.pairs[before].answer == (stop.fault == typetest::SheetFault::kBothMarked
+                                             ? PairAnswer::kBothMarked
+                                             : PairAnswer::kNeitherMarked));
+  Check(answers.pairs[before].line == stop.line);
 }
 
 }  // namespace
@@ -54,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(reading.stop.line >= 0);
       break;
   }
+  if (reading.outcome != typetest::SheetOutcome::kBadAnswerFiles) CheckPairsAgree(reading, input);
 
   typetest::testing::RecordingShowMessage shown;
   auto report = typetest::OnDetermineType({{}, &fs}, shown);

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Starts the dialog program TypeTest.exe under Wine in a working folder
 # (default: work/ in this checkout), which gets a copy of the statement bank
-# when it has none. Needs a display; without one, run it under xvfb-run.
+# when it has none. Needs a display; without one, tools/screenshot.sh takes
+# a picture of the dialog instead. Wine keeps its files in
+# build/dialog-wineprefix, so removing build/ removes them too.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 folder="$(realpath -m "${1:-$repo/work}")"
 
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No display: the dialog program needs one. Without a display," >&2
+  echo "tools/screenshot.sh takes a picture of it, and tools/run.sh uses the command line." >&2
+  exit 1
+fi
+
 "$repo/tools/install-deps.sh"
+echo "==> Building the dialog program in build/windows (a few minutes the first time)"
 cd "$repo"
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target TypeTest >/dev/null
@@ -16,13 +25,10 @@ if [ ! -e "$folder/kavtest.dat" ]; then
   cp "$repo/data/kavtest.dat" "$folder/kavtest.dat"
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
-  echo "No display: set DISPLAY, or run: xvfb-run -a $0 $*" >&2
-  exit 1
-fi
-
-echo "Working folder: $folder"
+echo "==> Starting TypeTest.exe under Wine in $folder (the first start sets Wine up)"
 cd "$folder"
-# Wine draws the dialog's Cyrillic only in a Russian locale.
-LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+# Wine draws the dialog's Cyrillic only in a Russian locale. No menu entries
+# or file associations are made for the user's desktop.
+WINEPREFIX="${WINEPREFIX:-$repo/build/dialog-wineprefix}" \
+  LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
   wine "$repo/build/windows/app/TypeTest.exe"

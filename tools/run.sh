@@ -1,33 +1,84 @@
 #!/usr/bin/env bash
 # Runs TypeTest in a working folder (default: work/ in this checkout), which
 # gets a copy of the statement bank when it has none. With a display it
-# starts the dialog program under Wine; without one it creates the
-# questionnaire with the command line and says how to go on.
+# starts the dialog program under Wine. Without one it creates a
+# questionnaire with the command line, but only when the folder has no
+# answer sheet yet: a sheet that is there may hold answers, so the script
+# then says what is there and what to run next.
+#
+# TYPETEST_PROGRAM=path/to/typetest runs that command line program as it is,
+# with nothing installed or built and no dialog (the tests do this).
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 folder="$(realpath -m "${1:-$repo/work}")"
 
-if [ -n "${DISPLAY:-}" ]; then
+stage() { echo "==> $*"; }
+
+if [ -n "${DISPLAY:-}" ] && [ -z "${TYPETEST_PROGRAM:-}" ]; then
   exec "$repo/tools/run-dialog.sh" "$folder"
 fi
 
-"$repo/tools/install-deps.sh"
-cd "$repo"
-cmake --preset native >/dev/null
-cmake --build --preset native --target typetest >/dev/null
-typetest="$repo/build/native/cli/typetest"
+if [ -n "${TYPETEST_PROGRAM:-}" ]; then
+  typetest="$TYPETEST_PROGRAM"
+else
+  "$repo/tools/install-deps.sh"
+  stage "Building the command line program in build/native (a minute the first time)"
+  cd "$repo"
+  cmake --preset native >/dev/null
+  cmake --build --preset native --target typetest >/dev/null
+  typetest="$repo/build/native/cli/typetest"
+fi
 
 mkdir -p "$folder"
 if [ ! -e "$folder/kavtest.dat" ]; then
   cp "$repo/data/kavtest.dat" "$folder/kavtest.dat"
 fi
 
-echo "Working folder: $folder (no display: using the command line)"
-"$typetest" -C "$folder" create
+sheet="$folder/kavopros.txt"
+# Commands as they can be typed, with spaces in the names quoted.
+typed() { printf '%q -C %q %s' "$typetest" "$folder" "$*"; }
+
+if [ ! -e "$sheet" ]; then
+  stage "Creating a questionnaire in $folder (no display: using the command line)"
+  "$typetest" -C "$folder" create
+  cat <<TEXT
+
+Next:
+  1. Answer: in each pair of statements in
+       $sheet
+     keep the asterisk before the one you agree with more and delete the
+     other one's. The file is Windows-1251 text; on Linux see "Editing the
+     answer sheet on Linux" in README.md.
+  2. Determine the type:
+       $(typed determine)
+Running this script again keeps your answers. To see the dialog program
+without a display, tools/screenshot.sh takes a picture of it.
+TEXT
+  exit 0
+fi
+
+# The folder already has a questionnaire: say what is there, change nothing.
+describe() {  # name what
+  if [ -e "$folder/$1" ]; then printf '  %-15s %s\n' "$1" "$2"; fi
+}
+echo "$folder already has a questionnaire; this script leaves it as it is:"
+describe kavopros.txt "the answer sheet"
+describe kavopros.bin "its code file"
+describe kavopros_h.txt "the printable questionnaire"
+if [ -e "$folder/kavresult.txt" ]; then
+  type_line=$(tail -n 1 "$folder/kavresult.txt" | iconv -f CP1251 -t UTF-8 2>/dev/null || true)
+  describe kavresult.txt "the last result: $type_line"
+fi
+if [ ! -e "$folder/kavopros.bin" ]; then
+  echo "  kavopros.bin is missing: without it the answers cannot be read."
+fi
 cat <<TEXT
 
-Next: keep the asterisk before one statement of each pair in
-$folder/kavopros.txt (a Windows-1251 text), then run
-  $typetest -C $folder determine
-For the dialog program, run this script with a display, or under xvfb-run -a.
+Next:
+  To answer:      keep one asterisk in each pair of $sheet
+                  (Windows-1251 text; on Linux see "Editing the answer sheet
+                  on Linux" in README.md)
+  To determine:   $(typed determine)
+  To start over:  $(typed create --force)
+                  (a new questionnaire in place of the sheet and its answers)
 TEXT

@@ -1,0 +1,83 @@
+#include "cli/sheet_problems.h"
+
+#include <vector>
+
+#include "cli/russian_count.h"
+
+namespace typetest {
+namespace {
+
+// More than this many other pairs are counted, not listed.
+constexpr std::size_t kPairsListed = 5;
+
+std::string Place(std::int64_t line, int pair) {
+  return "kavopros.txt, строка " + std::to_string(line) + ", пара " + std::to_string(pair);
+}
+
+std::string Fault(SheetFault fault) {
+  switch (fault) {
+    case SheetFault::kBothMarked:
+      return "звёздочка стоит перед обоими утверждениями пары — оставьте одну";
+    case SheetFault::kNeitherMarked:
+      return "звёздочки нет ни перед одним утверждением пары — поставьте её перед одним";
+    case SheetFault::kEndsEarly:
+      return "файл кончается, не дойдя до конца " + std::to_string(kSheetPairCount) +
+             "-й пары, — не удалены ли строки с утверждениями?";
+    case SheetFault::kNone:
+      break;
+  }
+  return "";
+}
+
+bool IsUnfilled(const SheetAnswers& answers) {
+  if (answers.pairs.size() != static_cast<std::size_t>(kSheetPairCount)) return false;
+  for (const PairOnSheet& pair : answers.pairs) {
+    if (pair.answer != PairAnswer::kBothMarked) return false;
+  }
+  return true;
+}
+
+// "; ошибки есть и в других парах: 5 (строка 22), 17 (строка 58)"
+std::string OtherWrongPairs(int stopped_at, const SheetAnswers& answers) {
+  std::vector<std::string> others;
+  for (std::size_t k = 0; k < answers.pairs.size(); ++k) {
+    int pair = static_cast<int>(k) + 1;
+    if (pair == stopped_at || answers.pairs[k].answer == PairAnswer::kAnswered) continue;
+    others.push_back(std::to_string(pair) + " (строка " +
+                     std::to_string(answers.pairs[k].line) + ")");
+  }
+  if (others.empty()) return "";
+  if (others.size() > kPairsListed) {
+    return "; ошибки есть ещё " + InPairs(static_cast<int>(others.size()));
+  }
+  std::string list;
+  for (const std::string& other : others) list += (list.empty() ? "" : ", ") + other;
+  return "; ошибки есть и в других парах: " + list;
+}
+
+}  // namespace
+
+std::string WhereReadingStopped(const SheetStop& stop, const SheetAnswers& answers) {
+  if (stop.fault == SheetFault::kEndsEarly && stop.line == 0) {
+    return "kavopros.txt пуст: в нём нет ни одной пары\n";
+  }
+  if (IsUnfilled(answers)) {
+    return "kavopros.txt ещё не заполнен: во всех " + std::to_string(kSheetPairCount) +
+           " парах звёздочки стоят перед обоими утверждениями — оставьте в каждой паре одну\n";
+  }
+  std::string where = Place(stop.line, stop.pair) + ": " + Fault(stop.fault);
+  if (stop.fault != SheetFault::kEndsEarly) where += OtherWrongPairs(stop.pair, answers);
+  return where + "\n";
+}
+
+std::string WrongEncoding(SheetEncoding encoding, const std::string& command) {
+  bool utf16 = encoding == SheetEncoding::kUtf16;
+  return std::string(utf16 ? "kavopros.txt сохранён в кодировке UTF-16 (в Блокноте — «Юникод»)"
+                           : "kavopros.txt сохранён в кодировке UTF-8 с меткой BOM в начале") +
+         ", а программа читает только Windows-1251" +
+         (utf16 ? "" : ": метка сдвигает все пары на строку") +
+         ". Сохраните файл в кодировке Windows-1251 (в Блокноте — «ANSI») и повторите: " +
+         command + "\n";
+}
+
+}  // namespace typetest

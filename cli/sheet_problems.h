@@ -1,0 +1,23 @@
+// The line the command line adds under "Ошибка: неверно заполнен опросник":
+// where the reading stopped and what to do there, or, for a sheet an editor
+// saved in another encoding, that the encoding is the problem.
+#pragma once
+
+#include <string>
+
+#include "score/answer_sheet_reader.h"
+#include "score/answered_pairs.h"
+#include "score/sheet_encoding.h"
+
+namespace typetest {
+
+// The pair the reading stopped at, and the other wrongly filled pairs that
+// `answers` (the same sheet's bytes) shows, so that all can be put right at
+// once. Ends with LF.
+std::string WhereReadingStopped(const SheetStop& stop, const SheetAnswers& answers);
+
+// For a sheet in UTF-8 with a byte-order mark or in UTF-16: which it is and
+// how to save it right, then `command` to run again. Ends with LF.
+std::string WrongEncoding(SheetEncoding encoding, const std::string& command);
+
+}  // namespace typetest

@@ -1,0 +1,53 @@
+#include "cli/working_folder.h"
+
+#include <system_error>
+
+#include "cli/program_name.h"
+
+namespace typetest {
+namespace {
+
+std::string Utf8(const std::filesystem::path& path) {
+  std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// Quoted when a shell would split or expand it; double quotes work the same
+// in the POSIX shells and in cmd.exe for such names.
+std::string ForShell(const std::string& text) {
+  if (text.find_first_of(" \t'\"$&;|<>()*?!`#~") == std::string::npos) return text;
+  return "\"" + text + "\"";
+}
+
+std::filesystem::path Absolute(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(folder.empty() ? "." : folder, error);
+  return error ? folder : path.lexically_normal();
+}
+
+}  // namespace
+
+WorkingFolder::WorkingFolder(std::filesystem::path folder)
+    : given_(std::move(folder)), path_(Absolute(given_)) {}
+
+std::string WorkingFolder::Shown() const {
+  std::string shown = Utf8(path_);
+  // "/work/" reads as a file inside; the folder is "/work".
+  while (shown.size() > 1 && (shown.back() == '/' || shown.back() == '\\') &&
+         shown[shown.size() - 2] != ':') {
+    shown.pop_back();
+  }
+  return "«" + shown + "»";
+}
+
+std::string WorkingFolder::Command(std::string_view arguments) const {
+  std::string command(kProgramName);
+  if (!given_.empty()) command += " -C " + ForShell(Utf8(given_));
+  return command + " " + std::string(arguments);
+}
+
+std::string CommandElsewhere(std::string_view arguments) {
+  return std::string(kProgramName) + " -C ПАПКА " + std::string(arguments);
+}
+
+}  // namespace typetest

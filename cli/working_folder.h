@@ -1,0 +1,36 @@
+// The folder a command works in, as the messages name it: in full, so that a
+// user who gave no -C still learns where the files are, and in the commands
+// suggested as next steps, with the -C the user gave.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace typetest {
+
+class WorkingFolder {
+ public:
+  // `folder` as given with -C; empty for the current folder.
+  explicit WorkingFolder(std::filesystem::path folder);
+
+  // Where the files are, for reading and checking them.
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+  // «/full/path», in UTF-8.
+  std::string Shown() const;
+
+  // The whole command to type, "typetest -C work determine" for
+  // `arguments` "determine".
+  std::string Command(std::string_view arguments) const;
+
+ private:
+  std::filesystem::path given_;
+  std::filesystem::path path_;
+};
+
+// The command to type in another folder of the user's choosing.
+std::string CommandElsewhere(std::string_view arguments);
+
+}  // namespace typetest
