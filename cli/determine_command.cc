@@ -17,7 +17,7 @@
 #include "score/determine_type.h"
 #include "score/result_file.h"
 #include "score/sheet_encoding.h"
-#include "score/sheet_origin.h"
+#include "cli/sheet_origin.h"
 
 namespace typetest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "model/answer_sheet_format.h"
 #include "model/line_class.h"
-#include "model/text_reader.h"
+#include "score/text_pieces.h"
 
 namespace typetest {
 namespace {
@@ -35,34 +35,16 @@ SheetReading FilledWrongly(SheetFault fault, std::int64_t line, int pair) {
   return reading;
 }
 
-// Numbers the physical lines as pieces go by: a piece that does not end in
-// LF leaves its line open, so the pieces of a long line share one number.
-class LineNumbers {
- public:
-  std::int64_t Next(const Piece& piece) {
-    if (line_ended_) ++line_;
-    line_ended_ = piece.text[piece.size - 1] == '\n';
-    return line_;
-  }
-  std::int64_t last() const { return line_; }
-
- private:
-  std::int64_t line_ = 0;
-  bool line_ended_ = true;
-};
-
 // Pairs are checked at their second content line, by position alone.
-SheetReading WalkSheet(TextReader& sheet, const CodeBlock& codes) {
+SheetReading WalkSheet(TextPieces& sheet, const CodeBlock& codes) {
   std::vector<StatementCode> marked_codes;
-  LineNumbers lines;
   Piece piece;
+  LineClass line_class;
   int content_lines = 0;
   int marked = 0;
   int unmarked = 0;
-  while (sheet.ReadPiece(piece)) {
-    std::int64_t line = lines.Next(piece);
-    LineClass line_class = ClassifyLine(piece.Examined());
-    if (!IsContent(line_class)) continue;
+  while (sheet.NextContent(piece, line_class)) {
+    std::int64_t line = sheet.line();
     ++content_lines;
     if (content_lines % 2 == 1) marked = unmarked = 0;
     if (line_class == LineClass::kMarked) {
@@ -78,7 +60,7 @@ SheetReading WalkSheet(TextReader& sheet, const CodeBlock& codes) {
       return {SheetOutcome::kAnswersRead, std::move(marked_codes), {}, {}};
     }
   }
-  return FilledWrongly(SheetFault::kEndsEarly, lines.last(), content_lines / 2 + 1);
+  return FilledWrongly(SheetFault::kEndsEarly, sheet.line(), content_lines / 2 + 1);
 }
 
 }  // namespace
@@ -88,8 +70,8 @@ SheetReading ReadAnswerSheetBytes(std::string_view sheet, std::string_view codes
   if (!DecodeCodeBlock(codes, code_block)) {
     return BadAnswerFiles(Status::Error(FileError::kBadData, kCodeFileName, "too short"));
   }
-  TextReader reader(sheet);
-  return WalkSheet(reader, code_block);
+  TextPieces pieces(sheet);
+  return WalkSheet(pieces, code_block);
 }
 
 // Each file is read whole and closed again at once: the user may have it

@@ -1,19 +1,20 @@
-// A text file's bytes, already read, cut into the same pieces that the file
-// readers give: at most 1000 characters, CR LF read as LF (a lone CR stays),
-// and a Ctrl-Z byte ends the text. Checks that look at a whole file at once
-// see its lines exactly as the answer sheet reader and the generator do.
+// A text file's bytes, already read, cut into pieces by the one text reader
+// (model/text_reader.h), with the number of the physical line each piece
+// stands on. Checks that look at a whole file at once see its lines exactly
+// as the answer sheet reader and the generator do.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "model/line_class.h"
+#include "model/text_reader.h"
 
 namespace typetest {
 
 class TextPieces {
  public:
-  explicit TextPieces(std::string_view bytes) : rest_(bytes) {}
+  explicit TextPieces(std::string_view bytes) : reader_(bytes) {}
 
   // The next piece; false at the end of the bytes or at a Ctrl-Z.
   bool Next(Piece& piece);
@@ -27,8 +28,7 @@ class TextPieces {
   std::int64_t line() const { return line_; }
 
  private:
-  std::string_view rest_;
-  bool stopped_ = false;
+  TextReader reader_;
   std::int64_t line_ = 0;
   bool line_ended_ = true;
 };

@@ -1,4 +1,4 @@
-#include "score/sheet_origin.h"
+#include "cli/sheet_origin.h"
 
 #include <gtest/gtest.h>
 
