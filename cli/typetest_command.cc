@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "cli/answer_command.h"
+#include "cli/dichotomy_bars.h"
 #include "generate/create_questionnaire.h"
 #include "model/cp1251.h"
 #include "score/determine_type.h"
@@ -20,6 +22,7 @@ constexpr std::string_view kUsage =
     "              kavopros.txt, kavopros.bin и kavopros_h.txt\n"
     "  determine   определить соционический тип: прочитать заполненный\n"
     "              kavopros.txt и kavopros.bin, записать kavresult.txt\n"
+    "  answer      отвечать на пары по одной в kavopros.txt, затем determine\n"
     "\n"
     "Параметры:\n"
     "  -C ПАПКА    работать в ПАПКЕ, а не в текущей папке\n"
@@ -102,6 +105,7 @@ int Determine(const std::filesystem::path& folder, ShowMessage& show_message, Co
   if (report.outcome == DetermineOutcome::kSheetFilledWrongly) {
     console.Err(WhereReadingStopped(report.stop));
   }
+  ShowDichotomyBars(report, console);
   return report.outcome == DetermineOutcome::kResultWritten ? 0 : 1;
 }
 
@@ -139,6 +143,10 @@ int RunTypetest(const std::vector<std::string>& arguments, Console& console) {
     return report.outcome == CreateOutcome::kDone ? 0 : 1;
   }
   if (line.command == "determine") return Determine(line.folder, show_message, console);
+  if (line.command == "answer") {
+    auto determine = [&] { return Determine(line.folder, show_message, console); };
+    return RunAnswer(line.folder, console, determine);
+  }
   return UsageError(console, "неизвестная команда «" + line.command + "»");
 }
 

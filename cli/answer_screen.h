@@ -1,0 +1,31 @@
+// What the terminal shows while a pair waits for its answer:
+//
+//   Пара 12 из 72   ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
+//
+//   1  Я заранее составляю список покупок ...
+//   2  Я решаю, что купить, уже в магазине ...
+//
+//   1 или 2 — выбрать,  Backspace — назад,  q — выйти (ответы сохранены)
+//
+// The progress line comes first, so it stays on screen however long the
+// statements are; the bar shows the share of pairs answered.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace typetest {
+
+struct PairOnScreen {
+  int number = 0;    // from 1
+  int count = 0;     // pairs in the sheet
+  int answered = 0;  // of them
+  // The statements as the sheet holds them: Windows-1251.
+  std::string_view first;
+  std::string_view second;
+};
+
+// The screen's text in UTF-8, every line within `width` columns.
+std::string AnswerScreen(const PairOnScreen& pair, int width);
+
+}  // namespace typetest
