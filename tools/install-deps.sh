@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-  wine64 xvfb xauth xdotool imagemagick locales
+  wine64 xvfb xauth xdotool imagemagick locales tmux
 )
 
 missing=()
