@@ -1,12 +1,17 @@
 // The answer sheet reader and the whole determine command on any sheet and
 // code file: the reader either accepts 72 codes taken from the code block or
 // names where it stopped, and what the command shows agrees with what it
-// wrote.
+// wrote. Answering a pair of the same sheet finds the pairs the reader
+// reads and changes nothing but asterisks.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/memory_file_system.h"
+#include "score/answer_sheet_edit.h"
+#include "score/answer_sheet_pairs.h"
 #include "score/answer_sheet_reader.h"
 #include "score/determine_type.h"
 #include "testing/recording_show_message.h"
@@ -22,6 +27,47 @@ std::string DesignedCodes() {
   std::string codes;
   for (int code = 1; code <= 144; ++code) codes += std::string{static_cast<char>(code), 0, 0, 0};
   return codes;
+}
+
+std::string WithoutAsterisks(std::string text) {
+  std::erase(text, '*');
+  return text;
+}
+
+// The pairs found for answering are the reader's: it stops at the first one
+// not answered, or after the 72nd.
+void CheckPairsAgree(const std::string& sheet, const typetest::SheetReading& reading) {
+  std::vector<typetest::SheetPair> pairs = typetest::FindSheetPairs(sheet);
+  std::size_t answered = 0;
+  while (answered < pairs.size() && pairs[answered].answered()) ++answered;
+  if (reading.outcome == typetest::SheetOutcome::kAnswersRead) {
+    Check(pairs.size() == 72 && answered == 72);
+  } else if (reading.outcome == typetest::SheetOutcome::kSheetFilledWrongly) {
+    Check(reading.stop.pair == static_cast<int>(answered) + 1);
+    Check((reading.stop.fault == typetest::SheetFault::kEndsEarly) == (answered == pairs.size()));
+  }
+}
+
+// Whatever answering a pair gives reads as that answer, every other pair as
+// before, and differs from the sheet in asterisks alone.
+void CheckAnswering(const std::string& sheet, std::uint8_t choice_byte) {
+  std::vector<typetest::SheetPair> pairs = typetest::FindSheetPairs(sheet);
+  if (pairs.empty()) return;
+  int pair = (choice_byte >> 1) % pairs.size();
+  auto choice = static_cast<typetest::PairChoice>(choice_byte % 3);
+  std::optional<std::string> answered = typetest::ChoosePair(sheet, pair, choice);
+  if (!answered) return;
+  std::vector<typetest::SheetPair> after = typetest::FindSheetPairs(*answered);
+  Check(after.size() == pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    for (int k = 0; k < 2; ++k) {
+      bool wanted = static_cast<int>(i) != pair ? pairs[i].lines[k].marked
+                    : k == 0 ? choice != typetest::PairChoice::kSecond
+                             : choice != typetest::PairChoice::kFirst;
+      Check(after[i].lines[k].marked == wanted);
+    }
+  }
+  Check(WithoutAsterisks(*answered) == WithoutAsterisks(sheet));
 }
 
 }  // namespace
@@ -54,6 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(reading.stop.line >= 0);
       break;
   }
+
+  CheckPairsAgree(input, reading);
+  CheckAnswering(input, data[0]);
 
   typetest::testing::RecordingShowMessage shown;
   auto report = typetest::OnDetermineType({{}, &fs}, shown);
