@@ -46,9 +46,13 @@ class Screen : public AnswerView {
     // Without a way to clear, each pair follows the last one down the screen.
     console_.Out(clear_.empty() ? "\n" : clear_);
     console_.Out(AnswerScreen(pair, ScreenWidth()));
+    shown_ = true;
   }
 
-  void Clear() { console_.Out(clear_); }
+  // The result then stands alone; a screen never drawn stays as it is.
+  void ClearIfShown() {
+    if (shown_) console_.Out(clear_);
+  }
 
  private:
   // A line that fills the last column makes some consoles wrap at once and
@@ -57,6 +61,7 @@ class Screen : public AnswerView {
 
   Console& console_;
   std::string_view clear_;
+  bool shown_ = false;
 };
 
 class NoScreen : public AnswerView {
@@ -77,7 +82,7 @@ AnswerRun AnswerByKeys(const std::filesystem::path& folder, Console& console) {
   KeyAnswers keys(terminal);
   Screen screen(console, terminal.ClearScreen());
   AnswerRun run = AnswerPairs(RealFileSystem(), folder, keys, screen);
-  if (run.outcome == Outcome::kAllAnswered) screen.Clear();
+  if (run.outcome == Outcome::kAllAnswered) screen.ClearIfShown();
   return run;
 }
 

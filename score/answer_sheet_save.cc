@@ -12,8 +12,8 @@
 namespace typetest {
 namespace {
 
-// Copies the bytes, so that the file is closed again at once: the user may
-// have it open in an editor.
+// Copies the bytes and closes the file at once: Windows will not move a new
+// sheet onto a file that is still open.
 Status ReadSheet(FileSystem& file_system, const std::filesystem::path& folder,
                  std::string* bytes) {
   std::unique_ptr<ReadableFile> sheet;
