@@ -45,7 +45,7 @@ class Screen : public AnswerView {
   void ShowPair(const PairOnScreen& pair) override {
     // Without a way to clear, each pair follows the last one down the screen.
     console_.Out(clear_.empty() ? "\n" : clear_);
-    console_.Out(AnswerScreen(pair, ScreenWidth()));
+    console_.Out(AnswerScreen(pair, ScreenWidth(), console_.Rows()));
     shown_ = true;
   }
 

@@ -1,5 +1,6 @@
 #include "cli/answer_flow.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,27 @@ class Sheet {
   std::vector<SheetPair> pairs_;
 };
 
+// What an answer asks of the sheet while pair `shown` is on screen.
+struct Change {
+  int pair;
+  PairChoice choice;
+};
+
+// Nothing for Back on the first pair: there is no pair before it.
+std::optional<Change> ChangeFor(AnswerEvent::Kind kind, int shown) {
+  switch (kind) {
+    case AnswerEvent::Kind::kFirst:
+      return Change{shown, PairChoice::kFirst};
+    case AnswerEvent::Kind::kSecond:
+      return Change{shown, PairChoice::kSecond};
+    case AnswerEvent::Kind::kBack:
+      if (shown == 0) return std::nullopt;
+      return Change{shown - 1, PairChoice::kReopen};
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& folder,
@@ -57,29 +79,16 @@ AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& fold
   for (int shown = sheet.NextOpen(0); shown >= 0;) {
     view.ShowPair(sheet.OnScreen(shown));
     AnswerEvent event = source.Next();
-    int pair = shown;
-    PairChoice choice = PairChoice::kReopen;
-    switch (event.kind) {
-      case AnswerEvent::Kind::kLeave:
-        return sheet.Run(Outcome::kLeft);
-      case AnswerEvent::Kind::kBadLine:
-        return sheet.Run(Outcome::kBadLine, event.line);
-      case AnswerEvent::Kind::kBack:
-        if (shown == 0) continue;
-        pair = shown - 1;
-        break;
-      case AnswerEvent::Kind::kFirst:
-        choice = PairChoice::kFirst;
-        break;
-      case AnswerEvent::Kind::kSecond:
-        choice = PairChoice::kSecond;
-        break;
-    }
-    SavedAnswer saved = SaveAnswer(file_system, folder, pair, choice);
+    if (event.kind == AnswerEvent::Kind::kLeave) return sheet.Run(Outcome::kLeft);
+    if (event.kind == AnswerEvent::Kind::kBadLine) return sheet.Run(Outcome::kBadLine, event.line);
+    std::optional<Change> change = ChangeFor(event.kind, shown);
+    if (!change) continue;
+    SavedAnswer saved = SaveAnswer(file_system, folder, change->pair, change->choice);
     if (saved.outcome == SaveOutcome::kBadSheet) return sheet.Run(Outcome::kBadSheet);
     if (saved.outcome == SaveOutcome::kNotSaved) return sheet.Run(Outcome::kNotSaved);
     sheet.Take(std::move(saved.sheet));
-    shown = choice == PairChoice::kReopen ? pair : sheet.NextOpen(pair + 1);
+    bool reopened = change->choice == PairChoice::kReopen;
+    shown = reopened ? change->pair : sheet.NextOpen(change->pair + 1);
   }
   return sheet.Run(Outcome::kAllAnswered);
 }

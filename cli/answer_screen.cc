@@ -44,13 +44,38 @@ std::string KeysLine(int width) {
   return WrapText(kKeys, width);
 }
 
+int LineCount(std::string_view text) { return static_cast<int>(std::ranges::count(text, '\n')); }
+
+// The first `most` lines of `text`; when some go, the last one kept ends in
+// an ellipsis to say so.
+std::string FirstLines(const std::string& text, int most, int width) {
+  if (LineCount(text) <= most) return text;
+  std::size_t end = 0;
+  for (int line = 0; line < most; ++line) end = text.find('\n', end) + 1;
+  std::string kept = text.substr(0, end - 1);
+  if (!kept.empty() && DisplayColumns(kept) >= width) {
+    while ((static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
+    kept.pop_back();
+  }
+  return kept + "…\n";
+}
+
 }  // namespace
 
-std::string AnswerScreen(const PairOnScreen& pair, int width) {
-  return ProgressLine(pair, width) + "\n" +
-         WrapText(Shown(pair.first), width, "1  ", "   ") +
-         WrapText(Shown(pair.second), width, "2  ", "   ") + "\n" +
-         KeysLine(width);
+std::string AnswerScreen(const PairOnScreen& pair, int width, int height) {
+  std::string progress = ProgressLine(pair, width);
+  std::string first = WrapText(Shown(pair.first), width, "1  ", "   ");
+  std::string second = WrapText(Shown(pair.second), width, "2  ", "   ");
+  std::string keys = KeysLine(width);
+  if (height > 0) {
+    // The cursor ends on a line of its own below the text; one line more
+    // and the progress line would scroll away.
+    int room = height - 1 - LineCount(progress) - 2 - LineCount(keys);
+    int first_lines = std::min(LineCount(first), std::max(1, room / 2));
+    first = FirstLines(first, first_lines, width);
+    second = FirstLines(second, std::max(1, room - first_lines), width);
+  }
+  return progress + "\n" + first + second + "\n" + keys;
 }
 
 }  // namespace typetest

@@ -7,8 +7,9 @@
 //
 //   1 или 2 — выбрать,  Backspace — назад,  q — выйти (ответы сохранены)
 //
-// The progress line comes first, so it stays on screen however long the
-// statements are; the bar shows the share of pairs answered.
+// The progress line comes first and stays on screen: statements too long for
+// the screen's height are cut short. The bar shows the share of pairs
+// answered.
 #pragma once
 
 #include <string>
@@ -25,7 +26,9 @@ struct PairOnScreen {
   std::string_view second;
 };
 
-// The screen's text in UTF-8, every line within `width` columns.
-std::string AnswerScreen(const PairOnScreen& pair, int width);
+// The screen's text in UTF-8, every line within `width` columns and, when
+// `height` is not 0, fewer lines than `height` as long as each statement
+// keeps one.
+std::string AnswerScreen(const PairOnScreen& pair, int width, int height = 0);
 
 }  // namespace typetest

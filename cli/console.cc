@@ -51,5 +51,6 @@ std::istream& StandardConsole::In() { return std::cin; }
 bool StandardConsole::InIsTerminal() const { return StandardInputIsTerminal(); }
 bool StandardConsole::OutIsTerminal() const { return StandardOutputIsTerminal(); }
 int StandardConsole::Columns() const { return TerminalColumns(); }
+int StandardConsole::Rows() const { return TerminalRows(); }
 
 }  // namespace typetest

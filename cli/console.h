@@ -23,6 +23,8 @@ class Console {
   virtual bool OutIsTerminal() const { return false; }
   // The terminal's width; 80 when there is none or it does not say.
   virtual int Columns() const { return 80; }
+  // Its height; 0 when unknown.
+  virtual int Rows() const { return 0; }
 };
 
 class StandardConsole : public Console {
@@ -33,6 +35,7 @@ class StandardConsole : public Console {
   bool InIsTerminal() const override;
   bool OutIsTerminal() const override;
   int Columns() const override;
+  int Rows() const override;
 };
 
 }  // namespace typetest

@@ -1,5 +1,7 @@
 #include "cli/terminal.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -106,6 +108,14 @@ Key AfterEscape() {
   return Key::kOther;
 }
 
+winsize WindowSize() {
+  for (int fd : {STDOUT_FILENO, STDIN_FILENO}) {
+    winsize size = {};
+    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size;
+  }
+  return {};
+}
+
 #endif
 
 }  // namespace
@@ -120,6 +130,12 @@ int TerminalColumns() {
   if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return kUnknownColumns;
   int columns = info.srWindow.Right - info.srWindow.Left + 1;
   return columns > 0 ? columns : kUnknownColumns;
+}
+
+int TerminalRows() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return 0;
+  return std::max(0, info.srWindow.Bottom - info.srWindow.Top + 1);
 }
 
 RawTerminal::RawTerminal() {
@@ -170,12 +186,11 @@ bool StandardInputIsTerminal() { return IsTerminal(STDIN_FILENO); }
 bool StandardOutputIsTerminal() { return IsTerminal(STDOUT_FILENO); }
 
 int TerminalColumns() {
-  for (int fd : {STDOUT_FILENO, STDIN_FILENO}) {
-    winsize size = {};
-    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-  }
-  return kUnknownColumns;
+  int columns = WindowSize().ws_col;
+  return columns > 0 ? columns : kUnknownColumns;
 }
+
+int TerminalRows() { return WindowSize().ws_row; }
 
 RawTerminal::RawTerminal() {
   if (tcgetattr(STDIN_FILENO, &g_saved) != 0) return;

@@ -13,6 +13,8 @@ bool StandardOutputIsTerminal();
 // Columns of the terminal that standard output (else standard input) is;
 // 80 when unknown.
 int TerminalColumns();
+// Its rows; 0 when unknown.
+int TerminalRows();
 
 enum class Key {
   kOne,
