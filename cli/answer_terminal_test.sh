@@ -12,6 +12,9 @@ command -v iconv >/dev/null || { echo "iconv is not installed: skipped"; exit 77
 work=$(mktemp -d)
 socket="typetest-answer-$$"
 export LC_ALL=C.UTF-8
+# The panes run their commands with a plain shell, also inside another tmux.
+export SHELL=/bin/sh
+unset TMUX
 tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
 cleanup() {
   tmux_ kill-server 2>/dev/null
