@@ -15,6 +15,8 @@ constexpr std::string_view kHelpBody =
     "              kavopros.txt, kavopros.bin и kavopros_h.txt\n"
     "  determine   определить соционический тип: прочитать заполненный\n"
     "              kavopros.txt и kavopros.bin, записать kavresult.txt\n"
+    "  answer      отвечать на пары kavopros.txt по одной, сохраняя каждый\n"
+    "              ответ; когда отвечены все, сделать то же, что determine\n"
     "\n"
     "Параметры:\n"
     "  -C ПАПКА, --directory=ПАПКА\n"
@@ -50,7 +52,7 @@ class Parser {
     }
     if (line_.error.empty() && line_.request == CommandLine::Request::kCommand &&
         line_.command.empty()) {
-      line_.error = "не указана команда: create или determine";
+      line_.error = "не указана команда: create, answer или determine";
     }
     return line_;
   }

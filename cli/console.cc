@@ -1,6 +1,10 @@
 #include "cli/console.h"
 
 #include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "cli/terminal.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -36,7 +40,17 @@ void Write(std::FILE* stream, std::string_view utf8) {
 
 }  // namespace
 
+std::istream& Console::In() {
+  static std::istringstream nothing;
+  return nothing;
+}
+
 void StandardConsole::Out(std::string_view utf8) { Write(stdout, utf8); }
 void StandardConsole::Err(std::string_view utf8) { Write(stderr, utf8); }
+std::istream& StandardConsole::In() { return std::cin; }
+bool StandardConsole::InIsTerminal() const { return StandardInputIsTerminal(); }
+bool StandardConsole::OutIsTerminal() const { return StandardOutputIsTerminal(); }
+int StandardConsole::Columns() const { return TerminalColumns(); }
+int StandardConsole::Rows() const { return TerminalRows(); }
 
 }  // namespace typetest

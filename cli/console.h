@@ -1,8 +1,10 @@
-// Where the command line writes: UTF-8 text to standard output or standard
-// error. A Windows console gets it through the wide console API, so Russian
-// reads right whatever the console's code page.
+// The command line's standard streams: UTF-8 text written to standard output
+// or standard error, lines read from standard input, and whether a person
+// sits at a terminal there. A Windows console gets the text through the wide
+// console API, so Russian reads right whatever the console's code page.
 #pragma once
 
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -13,12 +15,27 @@ class Console {
   virtual ~Console() = default;
   virtual void Out(std::string_view utf8) = 0;
   virtual void Err(std::string_view utf8) = 0;
+
+  // Standard input; by default an empty one, for commands that read none.
+  virtual std::istream& In();
+  // A terminal (on Windows a console) rather than a file or pipe.
+  virtual bool InIsTerminal() const { return false; }
+  virtual bool OutIsTerminal() const { return false; }
+  // The terminal's width; 80 when there is none or it does not say.
+  virtual int Columns() const { return 80; }
+  // Its height; 0 when unknown.
+  virtual int Rows() const { return 0; }
 };
 
 class StandardConsole : public Console {
  public:
   void Out(std::string_view utf8) override;
   void Err(std::string_view utf8) override;
+  std::istream& In() override;
+  bool InIsTerminal() const override;
+  bool OutIsTerminal() const override;
+  int Columns() const override;
+  int Rows() const override;
 };
 
 }  // namespace typetest

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/dichotomy_bars.h"
 #include "cli/file_bytes.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
@@ -167,7 +168,7 @@ int RunDetermine(const WorkingFolder& folder, bool force, Console& console) {
   std::string explanation;
   if (report.outcome == DetermineOutcome::kResultWritten ||
       report.outcome == DetermineOutcome::kResultNotWritten) {
-    explanation = ExplainResult(shown.FirstOther());
+    explanation = DichotomyBarsForTerminal(report, console) + ExplainResult(shown.FirstOther());
   }
   shown.Print(console, UnderError(folder, files, report), explanation);
   return report.outcome == DetermineOutcome::kResultWritten ? 0 : 1;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "cli/answer_command.h"
 #include "cli/command_line.h"
 #include "cli/create_command.h"
 #include "cli/determine_command.h"
@@ -53,12 +54,17 @@ int RunTypetest(const std::vector<std::string>& arguments, Console& console) {
     console.Out(kVersion);
     return 0;
   }
-  if (line.command != "create" && line.command != "determine") {
+  if (line.command != "create" && line.command != "determine" && line.command != "answer") {
     return UsageError(console, "неизвестная команда «" + line.command + "»");
   }
   if (FolderMissing(line.folder, console)) return 1;
   WorkingFolder folder(line.folder);
   if (line.command == "create") return RunCreate(folder, line.force, console);
+  if (line.command == "answer") {
+    // Once every pair is answered, answering ends as determine does.
+    auto determine = [&] { return RunDetermine(folder, line.force, console); };
+    return RunAnswer(line.folder, console, determine);
+  }
   return RunDetermine(folder, line.force, console);
 }
 

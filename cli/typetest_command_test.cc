@@ -76,7 +76,7 @@ TEST(TypetestCommandTest, AMisunderstoodLineGetsOneLineAndAHint) {
     std::string error;
   };
   const Case cases[] = {
-      {{}, "не указана команда: create или determine"},
+      {{}, "не указана команда: create, answer или determine"},
       {{"-C"}, "после «-C» нужна папка"},
       {{"create", "--directory"}, "после «--directory» нужна папка"},
       {{"--directory=", "create"}, "после «--directory» нужна папка"},

@@ -2,11 +2,17 @@
 // code file: the reader either accepts 72 codes taken from the code block or
 // names where it stopped, what the command shows agrees with what it wrote,
 // and the command line's reading of the sheet's bytes sees the same pairs.
+// Answering a pair of the same sheet finds the pairs the reader reads and
+// changes nothing but asterisks.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/memory_file_system.h"
+#include "score/answer_sheet_edit.h"
+#include "score/answer_sheet_pairs.h"
 #include "score/answer_sheet_reader.h"
 #include "score/answered_pairs.h"
 #include "score/determine_type.h"
@@ -27,7 +33,7 @@ std::string DesignedCodes() {
 
 // The pairs read from the bytes are answered up to where the reader stopped,
 // and the pair it stopped at has the fault it named, on the same line.
-void CheckPairsAgree(const typetest::SheetReading& reading, std::string_view sheet) {
+void CheckAnswersAgree(const typetest::SheetReading& reading, std::string_view sheet) {
   using typetest::PairAnswer;
   typetest::SheetAnswers answers = typetest::ReadSheetAnswers(sheet);
   if (reading.outcome == typetest::SheetOutcome::kAnswersRead) {
@@ -48,6 +54,47 @@ void CheckPairsAgree(const typetest::SheetReading& reading, std::string_view she
                                              ? PairAnswer::kBothMarked
                                              : PairAnswer::kNeitherMarked));
   Check(answers.pairs[before].line == stop.line);
+}
+
+std::string WithoutAsterisks(std::string text) {
+  std::erase(text, '*');
+  return text;
+}
+
+// The pairs found for answering are the reader's: it stops at the first one
+// not answered, or after the 72nd.
+void CheckPairsAgree(const std::string& sheet, const typetest::SheetReading& reading) {
+  std::vector<typetest::SheetPair> pairs = typetest::FindSheetPairs(sheet);
+  std::size_t answered = 0;
+  while (answered < pairs.size() && pairs[answered].answered()) ++answered;
+  if (reading.outcome == typetest::SheetOutcome::kAnswersRead) {
+    Check(pairs.size() == 72 && answered == 72);
+  } else if (reading.outcome == typetest::SheetOutcome::kSheetFilledWrongly) {
+    Check(reading.stop.pair == static_cast<int>(answered) + 1);
+    Check((reading.stop.fault == typetest::SheetFault::kEndsEarly) == (answered == pairs.size()));
+  }
+}
+
+// Whatever answering a pair gives reads as that answer, every other pair as
+// before, and differs from the sheet in asterisks alone.
+void CheckAnswering(const std::string& sheet, std::uint8_t choice_byte) {
+  std::vector<typetest::SheetPair> pairs = typetest::FindSheetPairs(sheet);
+  if (pairs.empty()) return;
+  int pair = (choice_byte >> 1) % pairs.size();
+  auto choice = static_cast<typetest::PairChoice>(choice_byte % 3);
+  std::optional<std::string> answered = typetest::ChoosePair(sheet, pair, choice);
+  if (!answered) return;
+  std::vector<typetest::SheetPair> after = typetest::FindSheetPairs(*answered);
+  Check(after.size() == pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    for (int k = 0; k < 2; ++k) {
+      bool wanted = static_cast<int>(i) != pair ? pairs[i].lines[k].marked
+                    : k == 0 ? choice != typetest::PairChoice::kSecond
+                             : choice != typetest::PairChoice::kFirst;
+      Check(after[i].lines[k].marked == wanted);
+    }
+  }
+  Check(WithoutAsterisks(*answered) == WithoutAsterisks(sheet));
 }
 
 }  // namespace
@@ -80,7 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(reading.stop.line >= 0);
       break;
   }
-  if (reading.outcome != typetest::SheetOutcome::kBadAnswerFiles) CheckPairsAgree(reading, input);
+  if (reading.outcome != typetest::SheetOutcome::kBadAnswerFiles) CheckAnswersAgree(reading, input);
+
+  CheckPairsAgree(input, reading);
+  CheckAnswering(input, data[0]);
 
   typetest::testing::RecordingShowMessage shown;
   auto report = typetest::OnDetermineType({{}, &fs}, shown);

@@ -26,21 +26,22 @@ DetermineTypeReport OnDetermineType(const DetermineTypeSettings& settings,
   if (sheet.outcome == SheetOutcome::kBadAnswerFiles) {
     lock.reset();
     show_message(kBadAnswerFiles, kErrorCaption);
-    return {DetermineOutcome::kBadAnswerFiles, {}, sheet.status};
+    return {DetermineOutcome::kBadAnswerFiles, {}, sheet.status, {}};
   }
   if (sheet.outcome == SheetOutcome::kSheetFilledWrongly) {
     lock.reset();
     show_message(kSheetFilledWrongly, kErrorCaption);
-    return {DetermineOutcome::kSheetFilledWrongly, sheet.stop, {}};
+    return {DetermineOutcome::kSheetFilledWrongly, sheet.stop, {}, {}};
   }
-  std::string result = BuildResultText(CountFirstPoleChoices(sheet.marked_codes));
+  FirstPoleCounts counts = CountFirstPoleChoices(sheet.marked_codes);
+  std::string result = BuildResultText(counts);
   // The file is complete on disk before the user sees the result.
   Status written = WriteResultFile(file_system, settings.folder, result);
   lock.reset();
   if (!written.ok()) show_message(kResultNotWritten, kErrorCaption);
   show_message(result, kResultCaption);
   return {written.ok() ? DetermineOutcome::kResultWritten : DetermineOutcome::kResultNotWritten,
-          {}, written};
+          {}, written, counts};
 }
 
 }  // namespace typetest

@@ -8,6 +8,7 @@
 #include "model/show_message.h"
 #include "score/answer_sheet_reader.h"
 #include "score/result_file.h"
+#include "score/scoring.h"
 
 namespace typetest {
 
@@ -26,6 +27,9 @@ struct DetermineTypeReport {
   // For a failure: what failed with which file (kBusy: another run holds the
   // folder).
   Status status;
+  // Once the sheet was scored (kResultWritten, kResultNotWritten): what the
+  // result says, for pictures of it.
+  FirstPoleCounts counts{};
 };
 
 // A reader failure shows one error box and touches no file. Otherwise the

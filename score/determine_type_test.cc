@@ -42,6 +42,7 @@ TEST(DetermineTypeTest, WorkedExampleIsWrittenThenShown) {
   DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
 
   EXPECT_EQ(report.outcome, DetermineOutcome::kResultWritten);
+  EXPECT_EQ(report.counts, (FirstPoleCounts{12, 5, 9, 18}));
   EXPECT_EQ(shown.shown, std::vector<ShownMessage>{kResultBox});
   EXPECT_EQ(folder.Read("kavresult.txt"), kWorkedExampleResult.str());
   EXPECT_EQ(folder.Listing(), "kavopros.bin kavopros.txt kavresult.txt ");

@@ -11,7 +11,7 @@ echo "==> Checking the packages the build needs"
 packages=(
   cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-  wine64 xvfb xauth xdotool imagemagick locales
+  wine64 xvfb xauth xdotool imagemagick locales tmux
 )
 
 missing=()

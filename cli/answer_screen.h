@@ -1,0 +1,34 @@
+// What the terminal shows while a pair waits for its answer:
+//
+//   Пара 12 из 72   ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
+//
+//   1  Я заранее составляю список покупок ...
+//   2  Я решаю, что купить, уже в магазине ...
+//
+//   1 или 2 — выбрать,  Backspace — назад,  q — выйти (ответы сохранены)
+//
+// The progress line comes first and stays on screen: statements too long for
+// the screen's height are cut short. The bar shows the share of pairs
+// answered.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace typetest {
+
+struct PairOnScreen {
+  int number = 0;    // from 1
+  int count = 0;     // pairs in the sheet
+  int answered = 0;  // of them
+  // The statements as the sheet holds them: Windows-1251.
+  std::string_view first;
+  std::string_view second;
+};
+
+// The screen's text in UTF-8, every line within `width` columns and, when
+// `height` is not 0, fewer lines than `height` as long as each statement
+// keeps one.
+std::string AnswerScreen(const PairOnScreen& pair, int width, int height = 0);
+
+}  // namespace typetest

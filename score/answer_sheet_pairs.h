@@ -1,0 +1,41 @@
+// Where the pairs of an answer sheet stand in its bytes, found the way the
+// answer sheet reader finds them: piece by piece, content lines 2j - 1 and
+// 2j forming pair j, and nothing past the last pair the reader looks at. The
+// answer command edits the sheet at these offsets, so that what it writes is
+// read back exactly as it meant.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace typetest {
+
+// One statement line (one piece of the text reader) of a sheet, as byte
+// offsets into the sheet's bytes.
+struct SheetLine {
+  std::size_t start = 0;  // the piece's first byte
+  std::size_t mark = 0;   // its first character that is not whitespace: it decides the line's class
+  std::size_t end = 0;    // just past the piece, its line end included
+  bool marked = false;    // the deciding character is '*'
+};
+
+struct SheetPair {
+  std::array<SheetLine, 2> lines;
+
+  // Exactly one of the two statements is kept.
+  bool answered() const { return lines[0].marked != lines[1].marked; }
+};
+
+// The complete pairs of the sheet, at most the 72 that the reader reads.
+std::vector<SheetPair> FindSheetPairs(std::string_view sheet);
+
+// How many of `pairs` are answered.
+int CountAnswered(const std::vector<SheetPair>& pairs);
+
+// The statement as the user reads it: the line without its asterisk, line end
+// and surrounding whitespace; Windows-1251 bytes of `sheet`.
+std::string_view StatementText(std::string_view sheet, const SheetLine& line);
+
+}  // namespace typetest
