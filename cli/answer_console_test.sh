@@ -28,7 +28,7 @@ new_questionnaire() {
     [ $((code % 2)) = 0 ] && printf '\r\n'
   done | iconv -f UTF-8 -t CP1251 > "$work/kavtest.dat"
   rm -f "$work/kavresult.txt"
-  run /dev/null create || fail "create: $(cat "$work/complained")"
+  run /dev/null create --force || fail "create: $(cat "$work/complained")"
 }
 
 for pair in $(seq 1 72); do printf '%d\r\n' $((pair % 3 % 2 + 1)); done > "$work/answers"
