@@ -8,47 +8,73 @@ namespace {
 
 constexpr char kEndOfFile = 0x1A;
 
+// A piece's class from its raw bytes. CR and LF are whitespace whether or
+// not they were translated, and a NUL ends the examined text, so only the
+// first byte that is not whitespace matters, unless it is that NUL.
+LineClass ClassOfRawPiece(std::string_view raw) {
+  std::size_t first = 0;
+  while (first < raw.size() && IsTextWhitespace(raw[first])) ++first;
+  std::size_t examined = first < raw.size() && raw[first] != '\0' ? first + 1 : first;
+  return ClassifyLine(raw.substr(0, examined));
+}
+
 }  // namespace
 
 bool TextReader::Seek(std::int64_t offset) {
   if (offset < 0 || static_cast<std::uint64_t>(offset) > bytes_.size()) return false;
   next_ = static_cast<std::size_t>(offset);
-  stopped_ = false;
   return true;
 }
 
 bool TextReader::ReadPiece(Piece& piece) {
-  piece.size = 0;
-  while (piece.size < kPieceCapacity && !stopped_ && next_ < bytes_.size()) {
-    std::size_t left = bytes_.size() - next_;
-    std::size_t ordinary = OrdinaryRun(std::min(left, kPieceCapacity - piece.size));
-    if (ordinary > 0) {
-      std::memcpy(piece.text + piece.size, bytes_.data() + next_, ordinary);
-      piece.size += ordinary;
-      next_ += ordinary;
-      continue;
-    }
-    char c = bytes_[next_];
-    if (c == kEndOfFile) {
-      stopped_ = true;
-      break;
-    }
-    bool crlf = c == '\r' && left >= 2 && bytes_[next_ + 1] == '\n';
-    next_ += crlf ? 2 : 1;
-    piece.text[piece.size++] = crlf ? '\n' : c;
-    if (crlf || c == '\n') break;
+  const std::size_t end = PieceEnd();
+  piece.size = end - next_;
+  if (piece.size > 0) std::memcpy(piece.text, bytes_.data() + next_, piece.size);
+  next_ = end;
+  // A CR LF is one character: it can end a full piece of 1000, so the raw
+  // bytes may be one more than the buffer holds before the NUL.
+  if (piece.size >= 2 && piece.text[piece.size - 1] == '\n' && piece.text[piece.size - 2] == '\r') {
+    piece.size -= 1;
+    piece.text[piece.size - 1] = '\n';
   }
   piece.text[piece.size] = '\0';
   return piece.size > 0;
 }
 
-std::size_t TextReader::OrdinaryRun(std::size_t limit) const {
+bool TextReader::SkipPiece(LineClass& line_class) {
+  const std::size_t end = PieceEnd();
+  if (end == next_) return false;
+  line_class = ClassOfRawPiece(bytes_.substr(next_, end - next_));
+  next_ = end;
+  return true;
+}
+
+std::size_t TextReader::PieceEnd() {
+  const std::size_t left = TextEnd() - next_;
+  const std::size_t window = std::min(left, kPieceCapacity);
+  if (window == 0) return next_;
   const char* start = bytes_.data() + next_;
-  for (char special : {'\n', '\r', kEndOfFile}) {
-    const void* found = std::memchr(start, special, limit);
-    if (found != nullptr) limit = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+  if (const void* line_feed = std::memchr(start, '\n', window)) {
+    return next_ + static_cast<std::size_t>(static_cast<const char*>(line_feed) - start) + 1;
   }
-  return limit;
+  // No LF among the first 1000 characters: the piece is full, and takes the
+  // LF of a CR LF whose CR is its last character.
+  bool split_crlf = window == kPieceCapacity && left > window && start[window - 1] == '\r' &&
+                    start[window] == '\n';
+  return next_ + window + (split_crlf ? 1 : 0);
+}
+
+std::size_t TextReader::TextEnd() {
+  if (!text_end_known_ || next_ < ctrl_z_free_from_ || next_ > text_end_) {
+    const char* start = bytes_.data() + next_;
+    std::size_t left = bytes_.size() - next_;
+    const void* ctrl_z = left > 0 ? std::memchr(start, kEndOfFile, left) : nullptr;
+    ctrl_z_free_from_ = next_;
+    text_end_ = ctrl_z ? next_ + static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - start)
+                       : bytes_.size();
+    text_end_known_ = true;
+  }
+  return text_end_;
 }
 
 }  // namespace typetest

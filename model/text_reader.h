@@ -19,6 +19,10 @@ class TextReader {
   // or what is left. False at the end of the file.
   bool ReadPiece(Piece& piece);
 
+  // Moves past the next piece exactly as ReadPiece would and gives only its
+  // class, without copying it: for passes that only count and record lines.
+  bool SkipPiece(LineClass& line_class);
+
   // Byte offset just after the last piece read.
   std::int64_t Position() const { return static_cast<std::int64_t>(next_); }
 
@@ -27,13 +31,20 @@ class TextReader {
   bool Seek(std::int64_t offset);
 
  private:
-  // How many of the next bytes, at most `limit`, need no translation: no LF,
-  // CR or Ctrl-Z among them.
-  std::size_t OrdinaryRun(std::size_t limit) const;
+  // Offset just after the next piece's raw bytes; next_ itself when there
+  // is no piece left.
+  std::size_t PieceEnd();
+
+  // Offset of the first Ctrl-Z at or after next_, or the end of the bytes.
+  std::size_t TextEnd();
 
   std::string_view bytes_;
-  std::size_t next_ = 0;   // first unread byte
-  bool stopped_ = false;  // a Ctrl-Z byte was met
+  std::size_t next_ = 0;  // first unread byte
+  // No Ctrl-Z stands in [ctrl_z_free_from_, text_end_): one search of the
+  // whole file serves every piece and every seek back into that range.
+  std::size_t ctrl_z_free_from_ = 0;
+  std::size_t text_end_ = 0;
+  bool text_end_known_ = false;
 };
 
 }  // namespace typetest
