@@ -10,6 +10,23 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 
+// Copies `bytes` to `out` with every LF as CR LF; gives the end of the copy.
+// Whole runs between line feeds go at once: lines are long, line feeds few.
+char* CopyWithCrLf(std::string_view bytes, char* out) {
+  const char* in = bytes.data();
+  const char* const end = in + bytes.size();
+  while (const void* found = std::memchr(in, '\n', static_cast<std::size_t>(end - in))) {
+    auto run = static_cast<std::size_t>(static_cast<const char*>(found) - in);
+    std::memcpy(out, in, run);
+    out += run;
+    *out++ = '\r';
+    *out++ = '\n';
+    in += run + 1;
+  }
+  std::memcpy(out, in, static_cast<std::size_t>(end - in));
+  return out + (end - in);
+}
+
 }  // namespace
 
 OutputFile::OutputFile(FileSystem& file_system, std::filesystem::path folder, std::string name,
@@ -53,24 +70,25 @@ void OutputFile::WriteInt32LittleEndian(std::int32_t value) {
 
 void OutputFile::Buffer(std::string_view bytes) {
   while (!bytes.empty()) {
+    if (pending_size_ == kBufferSize) Flush();
     std::size_t part = std::min(bytes.size(), kBufferSize - pending_size_);
     std::memcpy(pending_.get() + pending_size_, bytes.data(), part);
     pending_size_ += part;
     bytes.remove_prefix(part);
-    if (pending_size_ == kBufferSize) Flush();
   }
 }
 
-// Whole runs between line feeds are copied at once: the lines are long and
-// line feeds few.
+// Goes part by part, each small enough to fit the buffer even if it held
+// nothing but line feeds, so the translation writes straight into it.
 void OutputFile::BufferWithCrLf(std::string_view bytes) {
-  while (const void* found = std::memchr(bytes.data(), '\n', bytes.size())) {
-    auto line_end = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
-    Buffer(bytes.substr(0, line_end));
-    Buffer("\r\n");
-    bytes.remove_prefix(line_end + 1);
+  constexpr std::size_t kLargestPart = kBufferSize / 2;
+  while (!bytes.empty()) {
+    std::string_view part = bytes.substr(0, kLargestPart);
+    bytes.remove_prefix(part.size());
+    if (kBufferSize - pending_size_ < 2 * part.size()) Flush();
+    char* end = CopyWithCrLf(part, pending_.get() + pending_size_);
+    pending_size_ = static_cast<std::size_t>(end - pending_.get());
   }
-  Buffer(bytes);
 }
 
 void OutputFile::Flush() {

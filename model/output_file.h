@@ -39,7 +39,8 @@ class OutputFile {
 
  private:
   friend class OutputCommit;
-  // Into the buffer as they are; a full buffer goes to the file.
+  // Into the buffer, as they are or with CR LF; a full buffer goes to the
+  // file first.
   void Buffer(std::string_view bytes);
   void BufferWithCrLf(std::string_view bytes);
   void Flush();
