@@ -31,19 +31,17 @@ StatementCode ParseStatementCode(const char* line) {
   return static_cast<StatementCode>(value);
 }
 
+std::string_view StatementText(std::string_view line) {
+  std::size_t letter = 0;
+  while (letter < line.size() && !IsTestLetter(line[letter])) ++letter;
+  std::string_view text = line.substr(letter);
+  return text.substr(0, text.find('\n'));
+}
+
 void StripStatementText(char* line) {
-  std::size_t length = std::strlen(line);
-  for (std::size_t i = 0; i < length; ++i) {
-    if (line[i] == '\n') line[i] = '\0';
-  }
-  for (std::size_t j = 0; j < length; ++j) {
-    if (IsTestLetter(line[j])) {
-      std::memmove(line, line + j, length - j);
-      line[length - j] = '\0';
-      return;
-    }
-  }
-  line[0] = '\0';
+  std::string_view text = StatementText(line);
+  std::memmove(line, text.data(), text.size());
+  line[text.size()] = '\0';
 }
 
 }  // namespace typetest
