@@ -1,5 +1,8 @@
 #include "generate/printable_questionnaire.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "model/cp1251.h"
 #include "model/statement_code.h"
 
@@ -12,15 +15,52 @@ constexpr auto kHeader = Cp1251(
     "и запишите его номер)\n\n\n");
 constexpr auto kKeyTitle = Cp1251("\nКлюч к тесту\n\n");
 
-void WriteKeyLine(int pole, std::span<const std::uint8_t> item_poles,
-                  const std::function<void(std::string_view)>& write) {
-  write(PoleName(pole));
-  write(": ");
-  const char* separator = "";
+// Gathers the key's many small parts into blocks, so that the writer is
+// called once for a few thousand bytes rather than once for every number.
+class KeyBlocks {
+ public:
+  explicit KeyBlocks(const std::function<void(std::string_view)>& write) : write_(write) {}
+  ~KeyBlocks() { Flush(); }
+  KeyBlocks(const KeyBlocks&) = delete;
+  KeyBlocks& operator=(const KeyBlocks&) = delete;
+
+  void Add(std::string_view part) {
+    if (part.size() > kSize - used_) Flush();
+    if (part.size() > kSize) {
+      write_(part);
+      return;
+    }
+    std::memcpy(block_ + used_, part.data(), part.size());
+    used_ += part.size();
+  }
+
+  void AddNumber(std::size_t number) {
+    char digits[24];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+    Add({digits, static_cast<std::size_t>(end - digits)});
+  }
+
+ private:
+  static constexpr std::size_t kSize = 4096;
+
+  void Flush() {
+    if (used_ > 0) write_({block_, used_});
+    used_ = 0;
+  }
+
+  const std::function<void(std::string_view)>& write_;
+  char block_[kSize];
+  std::size_t used_ = 0;
+};
+
+void WriteKeyLine(int pole, std::span<const std::uint8_t> item_poles, KeyBlocks& key) {
+  key.Add(PoleName(pole));
+  key.Add(": ");
+  std::string_view separator;
   for (std::size_t i = 0; i < item_poles.size(); ++i) {
     if (item_poles[i] != pole) continue;
-    write(separator);
-    write(std::to_string(i + 1));
+    key.Add(separator);
+    key.AddNumber(i + 1);
     separator = ", ";
   }
 }
@@ -31,7 +71,9 @@ std::string_view PrintableHeader() { return kHeader; }
 
 void AppendPrintableItemLine(std::int64_t item_number, std::string_view statement_text,
                              std::string& line) {
-  line += std::to_string(item_number);
+  char digits[24];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, item_number);
+  line.append(digits, end);
   line += ". ";
   line += statement_text;
   line += '\n';
@@ -39,10 +81,11 @@ void AppendPrintableItemLine(std::int64_t item_number, std::string_view statemen
 
 void WriteTestKey(std::span<const std::uint8_t> item_poles,
                   const std::function<void(std::string_view)>& write) {
-  write(kKeyTitle);
+  KeyBlocks key(write);
+  key.Add(kKeyTitle);
   for (int pole = 0; pole < kPoleCount; ++pole) {
-    if (pole > 0) write(pole % 2 == 1 ? "\n" : "\n\n");
-    WriteKeyLine(pole, item_poles, write);
+    if (pole > 0) key.Add(pole % 2 == 1 ? "\n" : "\n\n");
+    WriteKeyLine(pole, item_poles, key);
   }
 }
 
