@@ -42,22 +42,25 @@ struct Outputs {
   OutputFile printable;
 };
 
-// Writes one statement to all three outputs and notes its pole for the key.
-// `scratch` is reused from line to line.
-void WriteStatement(Piece& line, Outputs& outputs, std::vector<std::uint8_t>& item_poles,
-                    std::string& scratch) {
+// One pair's lines for the answer sheet and the printable questionnaire,
+// gathered so that each output gets one write a pair. Reused from pair to
+// pair.
+struct PairLines {
+  std::string sheet;
+  std::string printable;
+};
+
+// Adds one statement to the pair's lines, writes its code and notes its pole
+// for the key.
+void AddStatement(const Piece& line, Outputs& outputs, std::vector<std::uint8_t>& item_poles,
+                  PairLines& lines) {
   StatementCode code = ParseStatementCode(line.text);
-  StripStatementText(line.text);
-  std::string_view text = line.Examined();
+  std::string_view text = StatementText(line.Examined());
   outputs.codes.WriteInt32LittleEndian(code);
-  scratch.clear();
-  AppendAnswerSheetLine(text, scratch);
-  outputs.sheet.Write(scratch);
+  AppendAnswerSheetLine(text, lines.sheet);
   int pole = PoleOfCode(code);
   item_poles.push_back(pole == kNoPole ? kItemWithoutPole : static_cast<std::uint8_t>(pole));
-  scratch.clear();
-  AppendPrintableItemLine(static_cast<std::int64_t>(item_poles.size()), text, scratch);
-  outputs.printable.Write(scratch);
+  AppendPrintableItemLine(static_cast<std::int64_t>(item_poles.size()), text, lines.printable);
 }
 
 // The pairs in table order into all three outputs; false when the source
@@ -70,13 +73,17 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
   item_poles.reserve(2 * pair_table.size());
   Piece first;
   Piece second;
-  std::string scratch;
+  PairLines lines;
   for (std::int64_t position : pair_table) {
     if (!ReadPair(source, position, first, second)) return false;
-    WriteStatement(first, outputs, item_poles, scratch);
-    WriteStatement(second, outputs, item_poles, scratch);
-    outputs.sheet.Write("\n");
-    outputs.printable.Write("\n");
+    lines.sheet.clear();
+    lines.printable.clear();
+    AddStatement(first, outputs, item_poles, lines);
+    AddStatement(second, outputs, item_poles, lines);
+    lines.sheet += '\n';
+    lines.printable += '\n';
+    outputs.sheet.Write(lines.sheet);
+    outputs.printable.Write(lines.printable);
   }
   WriteTestKey(item_poles, [&outputs](std::string_view part) { outputs.printable.Write(part); });
   return true;
