@@ -20,6 +20,10 @@ constexpr auto kSourceError = Cp1251("Ошибка: плохой исходны�
 constexpr auto kOutputError = Cp1251("Ошибка: не могу создать опросник");
 constexpr auto kDone = Cp1251("      Готово!");
 
+// How many pairs ahead of the one being written the next pair's bytes are
+// asked for: enough to hide the wait on memory behind the work on a pair.
+constexpr std::size_t kPrefetchAhead = 16;
+
 struct Outputs {
   Outputs(FileSystem& file_system, const std::filesystem::path& folder)
       : sheet(file_system, folder, kAnswerSheetName, OutputFile::Mode::kText),
@@ -74,8 +78,9 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
   Piece first;
   Piece second;
   PairLines lines;
-  for (std::int64_t position : pair_table) {
-    if (!ReadPair(source, position, first, second)) return false;
+  for (std::size_t i = 0; i < pair_table.size(); ++i) {
+    if (i + kPrefetchAhead < pair_table.size()) source.Prefetch(pair_table[i + kPrefetchAhead]);
+    if (!ReadPair(source, pair_table[i], first, second)) return false;
     lines.sheet.clear();
     lines.printable.clear();
     AddStatement(first, outputs, item_poles, lines);

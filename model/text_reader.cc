@@ -26,6 +26,12 @@ bool TextReader::Seek(std::int64_t offset) {
   return true;
 }
 
+void TextReader::Prefetch(std::int64_t offset) const {
+  if (offset >= 0 && static_cast<std::uint64_t>(offset) < bytes_.size()) {
+    __builtin_prefetch(bytes_.data() + offset);
+  }
+}
+
 bool TextReader::ReadPiece(Piece& piece) {
   const std::size_t end = PieceEnd();
   piece.size = end - next_;

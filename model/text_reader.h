@@ -30,6 +30,11 @@ class TextReader {
   // and nothing changes, for an offset outside the file.
   bool Seek(std::int64_t offset);
 
+  // Starts fetching the bytes at `offset` into the processor's cache, for a
+  // piece to be read there soon: in a random order over a large file every
+  // piece would wait on memory otherwise. Changes nothing else.
+  void Prefetch(std::int64_t offset) const;
+
  private:
   // Offset just after the next piece's raw bytes; next_ itself when there
   // is no piece left.
