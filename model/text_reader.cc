@@ -56,7 +56,8 @@ bool TextReader::SkipPiece(LineClass& line_class) {
 }
 
 std::size_t TextReader::PieceEnd() {
-  const std::size_t left = TextEnd() - next_;
+  if (next_ < ctrl_z_free_from_ || next_ > text_end_) FindTextEnd();
+  const std::size_t left = text_end_ - next_;
   const std::size_t window = std::min(left, kPieceCapacity);
   if (window == 0) return next_;
   const char* start = bytes_.data() + next_;
@@ -70,17 +71,13 @@ std::size_t TextReader::PieceEnd() {
   return next_ + window + (split_crlf ? 1 : 0);
 }
 
-std::size_t TextReader::TextEnd() {
-  if (!text_end_known_ || next_ < ctrl_z_free_from_ || next_ > text_end_) {
-    const char* start = bytes_.data() + next_;
-    std::size_t left = bytes_.size() - next_;
-    const void* ctrl_z = left > 0 ? std::memchr(start, kEndOfFile, left) : nullptr;
-    ctrl_z_free_from_ = next_;
-    text_end_ = ctrl_z ? next_ + static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - start)
-                       : bytes_.size();
-    text_end_known_ = true;
-  }
-  return text_end_;
+void TextReader::FindTextEnd() {
+  const char* start = bytes_.data() + next_;
+  std::size_t left = bytes_.size() - next_;
+  const void* ctrl_z = left > 0 ? std::memchr(start, kEndOfFile, left) : nullptr;
+  ctrl_z_free_from_ = next_;
+  text_end_ = ctrl_z ? next_ + static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - start)
+                     : bytes_.size();
 }
 
 }  // namespace typetest

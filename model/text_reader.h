@@ -40,16 +40,17 @@ class TextReader {
   // is no piece left.
   std::size_t PieceEnd();
 
-  // Offset of the first Ctrl-Z at or after next_, or the end of the bytes.
-  std::size_t TextEnd();
+  // Sets text_end_ to the first Ctrl-Z at or after next_, or the end of the
+  // bytes.
+  void FindTextEnd();
 
   std::string_view bytes_;
   std::size_t next_ = 0;  // first unread byte
   // No Ctrl-Z stands in [ctrl_z_free_from_, text_end_): one search of the
-  // whole file serves every piece and every seek back into that range.
-  std::size_t ctrl_z_free_from_ = 0;
+  // whole file serves every piece and every seek back into that range. At
+  // first the range is empty, and nothing is known.
+  std::size_t ctrl_z_free_from_ = 1;
   std::size_t text_end_ = 0;
-  bool text_end_known_ = false;
 };
 
 }  // namespace typetest
