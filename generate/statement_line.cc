@@ -1,5 +1,6 @@
 #include "generate/statement_line.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -11,13 +12,22 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-bool IsTestLetter(char c) {
-  auto byte = static_cast<unsigned char>(c);
+constexpr bool IsTestLetterByte(unsigned byte) {
   return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8 || (byte >= 'A' && byte <= 'Z') ||
          (byte >= 'a' && byte <= 'z');
 }
+
+// Asked for every character before each statement's first letter: one
+// look-up instead of five comparisons.
+constexpr auto kTestLetters = [] {
+  std::array<bool, 256> letters{};
+  for (unsigned byte = 0; byte < 256; ++byte) letters[byte] = IsTestLetterByte(byte);
+  return letters;
+}();
+
+}  // namespace
+
+bool IsTestLetter(char c) { return kTestLetters[static_cast<unsigned char>(c)]; }
 
 StatementCode ParseStatementCode(const char* line) {
   const char* p = line;
