@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Measures the create command against the floor of plain sequential I/O on
-# sources of 10^3, 10^5 and 10^6 pairs, its peak memory, and both commands on
-# the shipped bank as whole processes and in-process.
+# Measures the create command against the floors of plain I/O on sources of
+# 10^3, 10^5 and 10^6 pairs, its peak resident and private memory, and both
+# commands on the shipped bank as whole processes and in-process.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$repo"
 
 tools/install-deps.sh
 missing=()
-for package in time libbenchmark-dev; do
+for package in libbenchmark-dev; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -16,45 +16,56 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake --preset native >/dev/null
-cmake --build --preset native --target typetest make_source floor command_benchmark >/dev/null
+cmake --build --preset native --target typetest make_source floor peak_memory command_benchmark >/dev/null
 bin="$repo/build/native"
 typetest="$bin/cli/typetest"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+
 now() { date +%s.%N; }
-best_of_three() {  # prints the shortest wall time of three runs of "$@"
+# The shortest wall time of five runs of create. Each starts from a folder
+# without an earlier questionnaire, as the floor writes a new file: removing
+# the last run's outputs is not the command's work.
+best_create() {
   local best=""
-  for _ in 1 2 3; do
+  for _ in 1 2 3 4 5; do
+    rm -f "$work"/kavopros*
     local start end
-    start=$(now); "$@" >/dev/null; end=$(now)
+    start=$(now); "$typetest" -C "$work" create >/dev/null; end=$(now)
     best=$(echo "$start $end ${best:-1e9}" | awk '{t=$2-$1; print (t<$3)?t:$3}')
   done
   echo "$best"
 }
-
-# Best of three runs each. floor: plain sequential I/O of the same volume;
-# access floor: that plus one seek and small read per pair.
-printf '%-8s %9s %11s %8s %6s %14s %6s %9s\n' \
-  pairs create_s ns_per_pair floor_s ratio access_floor_s ratio peak_KiB
-best_floors() {  # the smaller of three runs, for each of the two floors
-  for _ in 1 2 3; do "$bin/bench/floor" "$@"; done |
+# The smallest of five runs, for each of the two floors.
+best_floors() {
+  for _ in 1 2 3 4 5; do "$bin/bench/floor" "$@"; done |
     awk 'NR==1 || $1<a {a=$1} NR==1 || $2<b {b=$2} END {print a, b}'
 }
 
+# floor: read the source four times and write as many bytes as create
+# writes, synced, with plain sequential I/O; access floor: that plus one seek
+# and one small read per pair. Peak resident memory counts the source's
+# mapped pages, which belong to the page cache; peak private memory is the
+# command's own (anonymous) memory.
+printf '%-8s %9s %11s %8s %6s %14s %6s %13s %16s\n' pairs create_s ns_per_pair floor_s ratio \
+  access_floor_s ratio peak_rss_KiB peak_private_KiB
 declare -A per_pair
 for pairs in 1000 100000 1000000; do
   "$bin/bench/make_source" "$pairs" "$work/kavtest.dat"
-  create=$(best_of_three "$typetest" -C "$work" create)
-  peak=$( { /usr/bin/time -f '%M' "$typetest" -C "$work" create >/dev/null; } 2>&1 | tail -n 1)
+  create=$(best_create)
+  rm -f "$work"/kavopros*
+  read -r peak_rss peak_private < <("$bin/bench/peak_memory" "$typetest" -C "$work" create 2>/dev/null)
   written=$(cat "$work/kavopros.txt" "$work/kavopros.bin" "$work/kavopros_h.txt" | wc -c)
   read -r floor access_floor < <(best_floors "$work/kavtest.dat" "$work/floor.out" "$written" "$pairs")
   per_pair[$pairs]=$(echo "$create $pairs" | awk '{printf "%.1f", $1/$2*1e9}')
   ratio=$(echo "$create $floor" | awk '{printf "%.2f", $1/$2}')
   access_ratio=$(echo "$create $access_floor" | awk '{printf "%.2f", $1/$2}')
-  printf '%-8s %9.4f %11s %8.4f %6s %14.4f %6s %9s\n' "$pairs" "$create" "${per_pair[$pairs]}" \
-    "$floor" "$ratio" "$access_floor" "$access_ratio" "$peak"
+  printf '%-8s %9.4f %11s %8.4f %6s %14.4f %6s %13s %16s\n' "$pairs" "$create" "${per_pair[$pairs]}" \
+    "$floor" "$ratio" "$access_floor" "$access_ratio" "$peak_rss" "$peak_private"
 done
+rm -f "$work"/kavopros*
 echo "per-pair cost, 10^6 against 10^5: $(echo "${per_pair[1000000]} ${per_pair[100000]}" | awk '{printf "%.2f", $1/$2}')"
 
 # Whole processes on the shipped bank: mean of 100 runs each.
@@ -69,3 +80,4 @@ for command in create determine; do
 done
 
 "$bin/bench/command_benchmark" --benchmark_min_time=0.5
+echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg)"
