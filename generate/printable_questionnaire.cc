@@ -1,8 +1,8 @@
 #include "generate/printable_questionnaire.h"
 
-#include <charconv>
 #include <cstring>
 
+#include "generate/decimal_text.h"
 #include "model/cp1251.h"
 #include "model/statement_code.h"
 
@@ -34,10 +34,13 @@ class KeyBlocks {
     used_ += part.size();
   }
 
-  void AddNumber(std::size_t number) {
-    char digits[24];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
-    Add({digits, static_cast<std::size_t>(end - digits)});
+  // ", " (or nothing, for the first item) and the item's number.
+  void AddItem(std::string_view separator, std::size_t number) {
+    if (kSize - used_ < separator.size() + kLongestDecimal) Flush();
+    for (char c : separator) block_[used_++] = c;
+    char digits[kLongestDecimal];
+    char* const end = digits + kLongestDecimal;
+    for (char* digit = DecimalBefore(number, end); digit != end; ++digit) block_[used_++] = *digit;
   }
 
  private:
@@ -59,8 +62,7 @@ void WriteKeyLine(int pole, std::span<const std::uint8_t> item_poles, KeyBlocks&
   std::string_view separator;
   for (std::size_t i = 0; i < item_poles.size(); ++i) {
     if (item_poles[i] != pole) continue;
-    key.Add(separator);
-    key.AddNumber(i + 1);
+    key.AddItem(separator, i + 1);
     separator = ", ";
   }
 }
@@ -71,10 +73,11 @@ std::string_view PrintableHeader() { return kHeader; }
 
 void AppendPrintableItemLine(std::int64_t item_number, std::string_view statement_text,
                              std::string& line) {
-  char digits[24];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits, item_number);
-  line.append(digits, end);
-  line += ". ";
+  char head[kLongestDecimal + 2];
+  char* first = DecimalBefore(static_cast<std::uint64_t>(item_number), head + kLongestDecimal);
+  head[kLongestDecimal] = '.';
+  head[kLongestDecimal + 1] = ' ';
+  line.append(first, head + sizeof head);
   line += statement_text;
   line += '\n';
 }
