@@ -63,12 +63,17 @@ void OutputFile::Write(std::string_view bytes) {
 
 void OutputFile::WriteInt32LittleEndian(std::int32_t value) {
   auto bits = static_cast<std::uint32_t>(value);
-  char bytes[4];
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-  Buffer({bytes, 4});
+  if (kBufferSize - pending_size_ < 4) Flush();
+  for (int i = 0; i < 4; ++i) pending_[pending_size_++] = static_cast<char>((bits >> (8 * i)) & 0xFF);
 }
 
 void OutputFile::Buffer(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (bytes.size() <= kBufferSize - pending_size_) {  // nearly always
+    std::memcpy(pending_.get() + pending_size_, bytes.data(), bytes.size());
+    pending_size_ += bytes.size();
+    return;
+  }
   while (!bytes.empty()) {
     if (pending_size_ == kBufferSize) Flush();
     std::size_t part = std::min(bytes.size(), kBufferSize - pending_size_);
