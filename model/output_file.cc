@@ -64,7 +64,9 @@ void OutputFile::Write(std::string_view bytes) {
 void OutputFile::WriteInt32LittleEndian(std::int32_t value) {
   auto bits = static_cast<std::uint32_t>(value);
   if (kBufferSize - pending_size_ < 4) Flush();
-  for (int i = 0; i < 4; ++i) pending_[pending_size_++] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+  char* record = pending_.get() + pending_size_;
+  for (int i = 0; i < 4; ++i) record[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+  pending_size_ += 4;
 }
 
 void OutputFile::Buffer(std::string_view bytes) {
