@@ -23,6 +23,9 @@ class TextReader {
   // class, without copying it: for passes that only count and record lines.
   bool SkipPiece(LineClass& line_class);
 
+  // How many bytes the file has, the text after a Ctrl-Z among them.
+  std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
+
   // Byte offset just after the last piece read.
   std::int64_t Position() const { return static_cast<std::int64_t>(next_); }
 
