@@ -8,14 +8,37 @@ namespace {
 
 constexpr char kEndOfFile = 0x1A;
 
+// For every byte value: whether it is whitespace, and the class of a piece
+// whose first byte that is not whitespace it is. Derived once from the line
+// rules, since the scan asks for every piece of the file. A NUL ends the
+// examined text, so a piece that has one before anything else is blank.
+struct FirstByteRules {
+  bool whitespace[256];
+  LineClass line_class[256];
+};
+
+const FirstByteRules& Rules() {
+  static const FirstByteRules rules = [] {
+    FirstByteRules made{};
+    for (int byte = 0; byte < 256; ++byte) {
+      const char c = static_cast<char>(byte);
+      made.whitespace[byte] = IsTextWhitespace(c);
+      made.line_class[byte] = ClassifyLine(c == '\0' ? std::string_view() : std::string_view(&c, 1));
+    }
+    return made;
+  }();
+  return rules;
+}
+
 // A piece's class from its raw bytes. CR and LF are whitespace whether or
-// not they were translated, and a NUL ends the examined text, so only the
-// first byte that is not whitespace matters, unless it is that NUL.
+// not they were translated, so the raw bytes give the same class.
 LineClass ClassOfRawPiece(std::string_view raw) {
-  std::size_t first = 0;
-  while (first < raw.size() && IsTextWhitespace(raw[first])) ++first;
-  std::size_t examined = first < raw.size() && raw[first] != '\0' ? first + 1 : first;
-  return ClassifyLine(raw.substr(0, examined));
+  const FirstByteRules& rules = Rules();
+  for (char c : raw) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!rules.whitespace[byte]) return rules.line_class[byte];
+  }
+  return LineClass::kBlank;
 }
 
 }  // namespace
