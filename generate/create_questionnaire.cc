@@ -3,6 +3,7 @@
 #include <ctime>
 #include <vector>
 
+#include "generate/decimal_text.h"
 #include "generate/pair_shuffle.h"
 #include "generate/pair_table.h"
 #include "generate/printable_questionnaire.h"
@@ -47,11 +48,12 @@ struct Outputs {
 };
 
 // One pair's lines for the answer sheet and the printable questionnaire,
-// gathered so that each output gets one write a pair. Reused from pair to
-// pair.
+// gathered so that each output gets one write a pair, and the number of the
+// last item. Reused from pair to pair.
 struct PairLines {
   std::string sheet;
   std::string printable;
+  DecimalCounter item_number;
 };
 
 // Adds one statement to the pair's lines, writes its code and notes its pole
@@ -64,7 +66,8 @@ void AddStatement(const Piece& line, Outputs& outputs, std::vector<std::uint8_t>
   AppendAnswerSheetLine(text, lines.sheet);
   int pole = PoleOfCode(code);
   item_poles.push_back(pole == kNoPole ? kItemWithoutPole : static_cast<std::uint8_t>(pole));
-  AppendPrintableItemLine(static_cast<std::int64_t>(item_poles.size()), text, lines.printable);
+  lines.item_number.Increment();
+  AppendPrintableItemLine(lines.item_number.text(), text, lines.printable);
 }
 
 // The pairs in table order into all three outputs; false when the source

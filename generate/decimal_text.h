@@ -1,10 +1,11 @@
 // Item numbers in decimal, written by the million into the printable
 // questionnaire and its key: two digits at a time, with no locale, sign or
-// error cases to look at.
+// error cases to look at, or counted up in decimal.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace typetest {
 
@@ -42,5 +43,31 @@ inline char* DecimalBefore(std::uint64_t number, char* end) {
   }
   return end;
 }
+
+// The decimal text of a count that goes up by one at a time, as the item
+// numbers do: a step changes only the last digits, mostly one.
+class DecimalCounter {
+ public:
+  // Zero.
+  DecimalCounter() { digits_[kLongestDecimal - 1] = '0'; }
+
+  void Increment() {
+    int at = kLongestDecimal - 1;
+    while (at >= first_ && digits_[at] == '9') digits_[at--] = '0';
+    if (at < first_) {
+      digits_[--first_] = '1';
+    } else {
+      ++digits_[at];
+    }
+  }
+
+  std::string_view text() const {
+    return {digits_ + first_, static_cast<std::size_t>(kLongestDecimal - first_)};
+  }
+
+ private:
+  char digits_[kLongestDecimal];  // the number ends at the last
+  int first_ = kLongestDecimal - 1;
+};
 
 }  // namespace typetest

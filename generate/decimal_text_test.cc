@@ -20,5 +20,16 @@ TEST(DecimalTextTest, SameDigitsAsTheLibrary) {
   }
 }
 
+TEST(DecimalTextTest, CounterAgreesWithTheLibrary) {
+  DecimalCounter counter;
+  EXPECT_EQ(counter.text(), "0");
+  for (std::uint64_t number = 1; number <= 1'000'001; ++number) {
+    counter.Increment();
+    if (number <= 100'000 || number % 9'999 == 0 || number >= 999'999) {
+      ASSERT_EQ(counter.text(), std::to_string(number));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace typetest

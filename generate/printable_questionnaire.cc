@@ -71,13 +71,10 @@ void WriteKeyLine(int pole, std::span<const std::uint8_t> item_poles, KeyBlocks&
 
 std::string_view PrintableHeader() { return kHeader; }
 
-void AppendPrintableItemLine(std::int64_t item_number, std::string_view statement_text,
+void AppendPrintableItemLine(std::string_view item_number, std::string_view statement_text,
                              std::string& line) {
-  char head[kLongestDecimal + 2];
-  char* first = DecimalBefore(static_cast<std::uint64_t>(item_number), head + kLongestDecimal);
-  head[kLongestDecimal] = '.';
-  head[kLongestDecimal + 1] = ' ';
-  line.append(first, head + sizeof head);
+  line += item_number;
+  line += ". ";
   line += statement_text;
   line += '\n';
 }

@@ -18,8 +18,8 @@ inline constexpr std::uint8_t kItemWithoutPole = 0xFF;
 
 std::string_view PrintableHeader();
 
-// Appends "%i. %s\n" to `line`.
-void AppendPrintableItemLine(std::int64_t item_number, std::string_view statement_text,
+// Appends "%i. %s\n" to `line`; the item number comes as its decimal text.
+void AppendPrintableItemLine(std::string_view item_number, std::string_view statement_text,
                              std::string& line);
 
 // Writes the test key, from the empty line before "Ключ к тесту" to the last

@@ -49,8 +49,8 @@ TEST(PrintableQuestionnaireTest, LongKeyComesInBlocks) {
 
 TEST(PrintableQuestionnaireTest, ItemLinesAreNumbered) {
   std::string lines;
-  AppendPrintableItemLine(144, "Text", lines);
-  AppendPrintableItemLine(3, "", lines);
+  AppendPrintableItemLine("144", "Text", lines);
+  AppendPrintableItemLine("3", "", lines);
   EXPECT_EQ(lines, "144. Text\n3. \n");
 }
 
