@@ -34,17 +34,24 @@ class KeyBlocks {
     used_ += part.size();
   }
 
-  // ", " (or nothing, for the first item) and the item's number.
-  void AddItem(std::string_view separator, std::size_t number) {
-    if (kSize - used_ < separator.size() + kLongestDecimal) Flush();
-    for (char c : separator) block_[used_++] = c;
-    char digits[kLongestDecimal];
-    char* const end = digits + kLongestDecimal;
-    for (char* digit = DecimalBefore(number, end); digit != end; ++digit) block_[used_++] = *digit;
+  // ", " (or nothing, for the first item) and the item's number. The digits
+  // and the separator go in as fixed-size copies, the room for which is
+  // kept free: cheaper than copies of their exact length.
+  void AddItem(bool first, std::size_t number) {
+    if (kSize - used_ < kSeparator.size() + kLongestDecimal) Flush();
+    if (!first) {
+      std::memcpy(block_ + used_, kSeparator.data(), kSeparator.size());
+      used_ += kSeparator.size();
+    }
+    char digits[2 * kLongestDecimal];
+    const char* start = DecimalBefore(number, digits + kLongestDecimal);
+    std::memcpy(block_ + used_, start, kLongestDecimal);
+    used_ += static_cast<std::size_t>(digits + kLongestDecimal - start);
   }
 
  private:
   static constexpr std::size_t kSize = 4096;
+  static constexpr std::string_view kSeparator = ", ";
 
   void Flush() {
     if (used_ > 0) write_({block_, used_});
@@ -56,14 +63,19 @@ class KeyBlocks {
   std::size_t used_ = 0;
 };
 
+// The items of one pole are found with memchr: a key line holds about one
+// item in eight.
 void WriteKeyLine(int pole, std::span<const std::uint8_t> item_poles, KeyBlocks& key) {
   key.Add(PoleName(pole));
   key.Add(": ");
-  std::string_view separator;
+  const std::uint8_t* const items = item_poles.data();
+  bool first = true;
   for (std::size_t i = 0; i < item_poles.size(); ++i) {
-    if (item_poles[i] != pole) continue;
-    key.AddItem(separator, i + 1);
-    separator = ", ";
+    const void* found = std::memchr(items + i, pole, item_poles.size() - i);
+    if (found == nullptr) break;
+    i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - items);
+    key.AddItem(first, i + 1);
+    first = false;
   }
 }
 
