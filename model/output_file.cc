@@ -15,16 +15,18 @@ constexpr std::size_t kBufferSize = 1 << 16;
 char* CopyWithCrLf(std::string_view bytes, char* out) {
   const char* in = bytes.data();
   const char* const end = in + bytes.size();
-  while (const void* found = std::memchr(in, '\n', static_cast<std::size_t>(end - in))) {
-    auto run = static_cast<std::size_t>(static_cast<const char*>(found) - in);
-    std::memcpy(out, in, run);
-    out += run;
+  while (in != end) {
+    const auto left = static_cast<std::size_t>(end - in);
+    const auto* line_feed = static_cast<const char*>(std::memchr(in, '\n', left));
+    const char* run_end = line_feed ? line_feed : end;
+    if (run_end != in) std::memcpy(out, in, static_cast<std::size_t>(run_end - in));
+    out += run_end - in;
+    if (line_feed == nullptr) break;
     *out++ = '\r';
     *out++ = '\n';
-    in += run + 1;
+    in = line_feed + 1;
   }
-  std::memcpy(out, in, static_cast<std::size_t>(end - in));
-  return out + (end - in);
+  return out;
 }
 
 }  // namespace
