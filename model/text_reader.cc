@@ -23,7 +23,8 @@ const FirstByteRules& Rules() {
     for (int byte = 0; byte < 256; ++byte) {
       const char c = static_cast<char>(byte);
       made.whitespace[byte] = IsTextWhitespace(c);
-      made.line_class[byte] = ClassifyLine(c == '\0' ? std::string_view() : std::string_view(&c, 1));
+      std::string_view examined = c == '\0' ? std::string_view() : std::string_view(&c, 1);
+      made.line_class[byte] = ClassifyLine(examined);
     }
     return made;
   }();

@@ -56,14 +56,16 @@ for pairs in 1000 100000 1000000; do
   "$bin/bench/make_source" "$pairs" "$work/kavtest.dat"
   create=$(best_create)
   rm -f "$work"/kavopros*
-  read -r peak_rss peak_private < <("$bin/bench/peak_memory" "$typetest" -C "$work" create 2>/dev/null)
-  written=$(cat "$work/kavopros.txt" "$work/kavopros.bin" "$work/kavopros_h.txt" | wc -c)
-  read -r floor access_floor < <(best_floors "$work/kavtest.dat" "$work/floor.out" "$written" "$pairs")
+  read -r peak_rss peak_private < <("$bin/bench/peak_memory" "$typetest" -C "$work" create)
+  written=$(cat "$work"/kavopros* | wc -c)
+  read -r floor access_floor < \
+    <(best_floors "$work/kavtest.dat" "$work/floor.out" "$written" "$pairs")
   per_pair[$pairs]=$(echo "$create $pairs" | awk '{printf "%.1f", $1/$2*1e9}')
   ratio=$(echo "$create $floor" | awk '{printf "%.2f", $1/$2}')
   access_ratio=$(echo "$create $access_floor" | awk '{printf "%.2f", $1/$2}')
-  printf '%-8s %9.4f %11s %8.4f %6s %14.4f %6s %13s %16s\n' "$pairs" "$create" "${per_pair[$pairs]}" \
-    "$floor" "$ratio" "$access_floor" "$access_ratio" "$peak_rss" "$peak_private"
+  printf '%-8s %9.4f %11s %8.4f %6s %14.4f %6s %13s %16s\n' "$pairs" "$create" \
+    "${per_pair[$pairs]}" "$floor" "$ratio" "$access_floor" "$access_ratio" "$peak_rss" \
+    "$peak_private"
 done
 rm -f "$work"/kavopros*
 echo "per-pair cost, 10^6 against 10^5: $(echo "${per_pair[1000000]} ${per_pair[100000]}" | awk '{printf "%.2f", $1/$2}')"
