@@ -3,6 +3,9 @@
 # 10^3, 10^5 and 10^6 pairs, its peak resident and private memory, and both
 # commands on the shipped bank as whole processes and in-process.
 set -euo pipefail
+# Clocks are read from $EPOCHREALTIME, without starting a process; the C
+# locale gives its figures a decimal point.
+export LC_ALL=C
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$repo"
 
@@ -24,7 +27,6 @@ trap 'rm -rf "$work"' EXIT
 
 echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 
-now() { date +%s.%N; }
 # The shortest wall time of five runs of create. Each starts from a folder
 # without an earlier questionnaire, as the floor writes a new file: removing
 # the last run's outputs is not the command's work.
@@ -33,7 +35,7 @@ best_create() {
   for _ in 1 2 3 4 5; do
     rm -f "$work"/kavopros*
     local start end
-    start=$(now); "$typetest" -C "$work" create >/dev/null; end=$(now)
+    start=$EPOCHREALTIME; "$typetest" -C "$work" create >/dev/null; end=$EPOCHREALTIME
     best=$(echo "$start $end ${best:-1e9}" | awk '{t=$2-$1; print (t<$3)?t:$3}')
   done
   echo "$best"
@@ -75,9 +77,9 @@ cp data/kavtest.dat "$work/kavtest.dat"
 for command in create determine; do
   [ "$command" = determine ] && "$bin/bench/command_benchmark" --fill-sheet "$work"
   "$typetest" -C "$work" "$command" >/dev/null
-  start=$(now)
+  start=$EPOCHREALTIME
   for _ in $(seq 100); do "$typetest" -C "$work" "$command" >/dev/null; done
-  end=$(now)
+  end=$EPOCHREALTIME
   echo "$command as a whole process on the shipped bank: $(echo "$start $end" | awk '{printf "%.2f", ($2-$1)*10}') ms (mean of 100)"
 done
 
