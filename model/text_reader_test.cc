@@ -9,6 +9,8 @@
 namespace typetest {
 namespace {
 
+using namespace std::string_literals;
+
 struct ReadPieces {
   std::vector<std::string> pieces;
   std::vector<std::int64_t> ends;  // Position() after each piece
@@ -113,17 +115,17 @@ TEST(TextReaderTest, SkipPieceMovesAndClassifiesAsReadPieceDoes) {
   const std::string x1000(1000, 'x');
   const std::string inputs[] = {
       "1. a\r\n; note\r\n\r\n  * marked\r\n\t\r\n",
-      x999 + "\r\n2. b\r\n",           // CR LF closing a full piece
-      x1000 + "\r\n2. b\r\n",          // CR LF just after a full piece
-      x999 + "\r\r\n2. b\r\n",        // lone CR as the 1000th character
-      x999 + "\r\x1A" "2. b\r\n",      // lone CR, then the end
-      x999 + "\r",                      // lone CR at the very end
-      x1000 + "1" + "\r\n",            // 1001 characters
-      " \r " + x1000 + "\r\n",          // whitespace, then more than a piece
+      x999 + "\r\n2. b\r\n",       // CR LF closing a full piece
+      x1000 + "\r\n2. b\r\n",      // CR LF just after a full piece
+      x999 + "\r\r\n2. b\r\n",     // lone CR as the 1000th character
+      x999 + "\r\x1A" "2. b\r\n",   // lone CR, then the end
+      x999 + "\r",                  // lone CR at the very end
+      x1000 + "1" + "\r\n",        // 1001 characters
+      " \r " + x1000 + "\r\n",      // whitespace, then more than a piece
       std::string(1500, ' ') + "; late comment\n",
       "1. a\x1A" "2. b\r\n",
       "\x1A" "1. a\r\n",
-      std::string("\0 1. hidden\r\n \0x\r\n;\0\r\n*\0\r\n", 24),
+      "\0 1. hidden\r\n \0x\r\n;\0\r\n*\0\r\n"s,  // a NUL ends the examined text
       "1. a\rb\r\r2.\r\n\r\r\n\r",
       "\n\n\r\n*\n;\n",
       "",
