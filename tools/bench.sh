@@ -27,23 +27,24 @@ trap 'rm -rf "$work"' EXIT
 
 echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 
-# The shortest wall time of five runs of create. Each starts from a folder
-# without an earlier questionnaire, as the floor writes a new file: removing
-# the last run's outputs is not the command's work.
-best_create() {
-  local best=""
+# Five rounds, each a run of create and one of the floor program, so that
+# both meet the same moments of a busy machine; the shortest time of each
+# counts. Every create starts from a folder without an earlier
+# questionnaire, as the floor writes a new file: removing the last run's
+# outputs is not the command's work. Prints: create floor access_floor.
+best_of_five() {  # pairs
+  rm -f "$work"/kavopros*
+  "$typetest" -C "$work" create >/dev/null
+  local written
+  written=$(cat "$work"/kavopros* | wc -c)
   for _ in 1 2 3 4 5; do
     rm -f "$work"/kavopros*
-    local start end
-    start=$EPOCHREALTIME; "$typetest" -C "$work" create >/dev/null; end=$EPOCHREALTIME
-    best=$(echo "$start $end ${best:-1e9}" | awk '{t=$2-$1; print (t<$3)?t:$3}')
-  done
-  echo "$best"
-}
-# The smallest of five runs, for each of the two floors.
-best_floors() {
-  for _ in 1 2 3 4 5; do "$bin/bench/floor" "$@"; done |
-    awk 'NR==1 || $1<a {a=$1} NR==1 || $2<b {b=$2} END {print a, b}'
+    local start=$EPOCHREALTIME
+    "$typetest" -C "$work" create >/dev/null
+    echo "$start $EPOCHREALTIME $("$bin/bench/floor" "$work/kavtest.dat" "$work/floor.out" \
+      "$written" "$1")"
+  done | awk '{c=$2-$1} NR==1 || c<a {a=c} NR==1 || $3<b {b=$3} NR==1 || $4<d {d=$4}
+              END {print a, b, d}'
 }
 
 # floor: read the source four times and write as many bytes as create
@@ -56,12 +57,9 @@ printf '%-8s %9s %11s %8s %6s %14s %6s %13s %16s\n' pairs create_s ns_per_pair f
 declare -A per_pair
 for pairs in 1000 100000 1000000; do
   "$bin/bench/make_source" "$pairs" "$work/kavtest.dat"
-  create=$(best_create)
+  read -r create floor access_floor < <(best_of_five "$pairs")
   rm -f "$work"/kavopros*
   read -r peak_rss peak_private < <("$bin/bench/peak_memory" "$typetest" -C "$work" create)
-  written=$(cat "$work"/kavopros* | wc -c)
-  read -r floor access_floor < \
-    <(best_floors "$work/kavtest.dat" "$work/floor.out" "$written" "$pairs")
   per_pair[$pairs]=$(echo "$create $pairs" | awk '{printf "%.1f", $1/$2*1e9}')
   ratio=$(echo "$create $floor" | awk '{printf "%.2f", $1/$2}')
   access_ratio=$(echo "$create $access_floor" | awk '{printf "%.2f", $1/$2}')
