@@ -1,8 +1,12 @@
 // The floors that the create command is measured against, in seconds:
 // first reading the source four times and writing as many bytes as the
-// command writes, all with plain sequential I/O in large blocks; then the
-// same plus one seek and one small read per pair at scattered places, the
-// least that going back to every pair in a random order costs.
+// command writes, synced to the disk, all with plain sequential I/O in large
+// blocks; then the same plus one seek and one small read per pair at
+// scattered places, the least that going back to every pair in a random
+// order costs.
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +24,8 @@ void ReadWhole(const char* name, std::vector<char>& block) {
   std::fclose(in);
 }
 
+// Synced before it is closed, as create syncs its outputs before it moves
+// them into place.
 void WriteBytes(const char* name, long long bytes, const std::vector<char>& block) {
   std::FILE* out = std::fopen(name, "wb");
   if (out == nullptr) std::exit(1);
@@ -27,7 +33,7 @@ void WriteBytes(const char* name, long long bytes, const std::vector<char>& bloc
     auto size = static_cast<std::size_t>(std::min<long long>(left, block.size()));
     std::fwrite(block.data(), 1, size, out);
   }
-  if (std::fclose(out) != 0) std::exit(1);
+  if (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0 || std::fclose(out) != 0) std::exit(1);
 }
 
 // Seconds for `count` seeks, each followed by a 256-byte read.

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <vector>
 
+#include "generate/decimal_text.h"
 #include "generate/pair_shuffle.h"
 #include "generate/pair_table.h"
 #include "generate/printable_questionnaire.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr auto kSourceError = Cp1251("Ошибка: плохой исходный файл с вопросами");
 constexpr auto kOutputError = Cp1251("Ошибка: не могу создать опросник");
 constexpr auto kDone = Cp1251("      Готово!");
+
+// How many pairs ahead of the one being written the next pair's bytes are
+// asked for: enough to hide the wait on memory behind the work on a pair.
+constexpr std::size_t kPrefetchAhead = 16;
 
 struct Outputs {
   Outputs(FileSystem& file_system, const std::filesystem::path& folder)
@@ -42,22 +47,27 @@ struct Outputs {
   OutputFile printable;
 };
 
-// Writes one statement to all three outputs and notes its pole for the key.
-// `scratch` is reused from line to line.
-void WriteStatement(Piece& line, Outputs& outputs, std::vector<std::uint8_t>& item_poles,
-                    std::string& scratch) {
+// One pair's lines for the answer sheet and the printable questionnaire,
+// gathered so that each output gets one write a pair, and the number of the
+// last item. Reused from pair to pair.
+struct PairLines {
+  std::string sheet;
+  std::string printable;
+  DecimalCounter item_number;
+};
+
+// Adds one statement to the pair's lines, writes its code and notes its pole
+// for the key.
+void AddStatement(const Piece& line, Outputs& outputs, std::vector<std::uint8_t>& item_poles,
+                  PairLines& lines) {
   StatementCode code = ParseStatementCode(line.text);
-  StripStatementText(line.text);
-  std::string_view text = line.Examined();
+  std::string_view text = StatementText(line.Examined());
   outputs.codes.WriteInt32LittleEndian(code);
-  scratch.clear();
-  AppendAnswerSheetLine(text, scratch);
-  outputs.sheet.Write(scratch);
+  AppendAnswerSheetLine(text, lines.sheet);
   int pole = PoleOfCode(code);
   item_poles.push_back(pole == kNoPole ? kItemWithoutPole : static_cast<std::uint8_t>(pole));
-  scratch.clear();
-  AppendPrintableItemLine(static_cast<std::int64_t>(item_poles.size()), text, scratch);
-  outputs.printable.Write(scratch);
+  lines.item_number.Increment();
+  AppendPrintableItemLine(lines.item_number.text(), text, lines.printable);
 }
 
 // The pairs in table order into all three outputs; false when the source
@@ -70,13 +80,18 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
   item_poles.reserve(2 * pair_table.size());
   Piece first;
   Piece second;
-  std::string scratch;
-  for (std::int64_t position : pair_table) {
-    if (!ReadPair(source, position, first, second)) return false;
-    WriteStatement(first, outputs, item_poles, scratch);
-    WriteStatement(second, outputs, item_poles, scratch);
-    outputs.sheet.Write("\n");
-    outputs.printable.Write("\n");
+  PairLines lines;
+  for (std::size_t i = 0; i < pair_table.size(); ++i) {
+    if (i + kPrefetchAhead < pair_table.size()) source.Prefetch(pair_table[i + kPrefetchAhead]);
+    if (!ReadPair(source, pair_table[i], first, second)) return false;
+    lines.sheet.clear();
+    lines.printable.clear();
+    AddStatement(first, outputs, item_poles, lines);
+    AddStatement(second, outputs, item_poles, lines);
+    lines.sheet += '\n';
+    lines.printable += '\n';
+    outputs.sheet.Write(lines.sheet);
+    outputs.printable.Write(lines.printable);
   }
   WriteTestKey(item_poles, [&outputs](std::string_view part) { outputs.printable.Write(part); });
   return true;

@@ -3,6 +3,12 @@
 namespace typetest {
 namespace {
 
+// A statement bank's pair takes about 150 bytes: two statements of some
+// sixty characters with their codes and line ends, and a blank line. With
+// room for one pair every 128 bytes the table seldom has to move while it
+// grows, and room that is never written costs no memory.
+constexpr std::int64_t kBytesPerPairReserved = 128;
+
 bool ReadContentLine(TextReader& source, Piece& piece) {
   while (source.ReadPiece(piece)) {
     if (IsContent(ClassifyLine(piece.Examined()))) return true;
@@ -10,35 +16,23 @@ bool ReadContentLine(TextReader& source, Piece& piece) {
   return false;
 }
 
-std::int64_t CountContentLines(TextReader& source) {
-  std::int64_t count = 0;
-  Piece piece;
-  while (ReadContentLine(source, piece)) ++count;
-  return count;
-}
-
 }  // namespace
 
 std::vector<std::int64_t> ReadPairTable(TextReader& source) {
   std::vector<std::int64_t> table;
   if (!source.Seek(0)) return table;
-  const auto pair_count = static_cast<std::size_t>(CountContentLines(source) / 2);
-  table.reserve(pair_count);
-  if (!source.Seek(0)) return table;
-
-  std::int64_t position = 0;
+  table.reserve(static_cast<std::size_t>(source.Size() / kBytesPerPairReserved));
   bool pair_open = false;
-  Piece piece;
-  while (table.size() < pair_count && source.ReadPiece(piece)) {
-    bool content = IsContent(ClassifyLine(piece.Examined()));
-    if (content && !pair_open) {
-      table.push_back(position);
-      pair_open = true;
-      continue;
+  std::int64_t piece_start = 0;
+  LineClass line_class;
+  while (source.SkipPiece(line_class)) {
+    if (IsContent(line_class)) {
+      if (!pair_open) table.push_back(piece_start);
+      pair_open = !pair_open;
     }
-    if (content) pair_open = false;
-    if (!pair_open) position = source.Position();
+    piece_start = source.Position();
   }
+  if (pair_open) table.pop_back();
   return table;
 }
 

@@ -9,9 +9,10 @@
 
 namespace typetest {
 
-// Counts the content lines from the start of the source, then records the
-// byte offset of the first line of each of the count / 2 pairs. Blank and
-// comment lines may stand anywhere, between the two lines of a pair too.
+// The byte offset of the first line of each pair, in one pass from the start
+// of the source: every second content line opens a pair, and a last content
+// line without a partner is no pair. Blank and comment lines may stand
+// anywhere, between the two lines of a pair too.
 std::vector<std::int64_t> ReadPairTable(TextReader& source);
 
 // Reads the pair that begins at `position`: its first line, and the next

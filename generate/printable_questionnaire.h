@@ -18,13 +18,14 @@ inline constexpr std::uint8_t kItemWithoutPole = 0xFF;
 
 std::string_view PrintableHeader();
 
-// Appends "%i. %s\n" to `line`.
-void AppendPrintableItemLine(std::int64_t item_number, std::string_view statement_text,
+// Appends "%i. %s\n" to `line`; the item number comes as its decimal text.
+void AppendPrintableItemLine(std::string_view item_number, std::string_view statement_text,
                              std::string& line);
 
 // Writes the test key, from the empty line before "Ключ к тесту" to the last
 // key line, which has no line end. Each key line holds exactly the items of
-// its pole, ascending. The key goes out in small parts: it may be long.
+// its pole, ascending. The key goes out in blocks of a few thousand bytes:
+// it may be long.
 void WriteTestKey(std::span<const std::uint8_t> item_poles,
                   const std::function<void(std::string_view)>& write);
 

@@ -23,10 +23,34 @@ TEST(PrintableQuestionnaireTest, KeyListsExactlyEachPolesItems) {
                 .view());
 }
 
+// Many blocks' worth of key: the same text, in few calls.
+TEST(PrintableQuestionnaireTest, LongKeyComesInBlocks) {
+  std::vector<std::uint8_t> item_poles(30000);
+  std::string lists[2];
+  for (std::size_t i = 0; i < item_poles.size(); ++i) {
+    item_poles[i] = i % 7 == 0 ? 0 : 1;
+    std::string& list = lists[item_poles[i]];
+    list += (list.empty() ? "" : ", ") + std::to_string(i + 1);
+  }
+  std::string key;
+  int calls = 0;
+  WriteTestKey(item_poles, [&](std::string_view part) {
+    key += part;
+    ++calls;
+  });
+  EXPECT_EQ(key, Cp1251("\nКлюч к тесту\n\nРациональность: ").str() + lists[0] +
+                     Cp1251("\nИррациональность: ").str() + lists[1] +
+                     Cp1251("\n\nЛогика: \nЭтика: \n\n"
+                            "Сенсорика: \nИнтуиция: \n\n"
+                            "Экстраверсия: \nИнтроверсия: ")
+                         .str());
+  EXPECT_LT(calls, 100);
+}
+
 TEST(PrintableQuestionnaireTest, ItemLinesAreNumbered) {
   std::string lines;
-  AppendPrintableItemLine(144, "Text", lines);
-  AppendPrintableItemLine(3, "", lines);
+  AppendPrintableItemLine("144", "Text", lines);
+  AppendPrintableItemLine("3", "", lines);
   EXPECT_EQ(lines, "144. Text\n3. \n");
 }
 

@@ -1,5 +1,6 @@
 #include "generate/statement_line.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -11,13 +12,22 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-bool IsTestLetter(char c) {
-  auto byte = static_cast<unsigned char>(c);
+constexpr bool IsTestLetterByte(unsigned byte) {
   return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8 || (byte >= 'A' && byte <= 'Z') ||
          (byte >= 'a' && byte <= 'z');
 }
+
+// Asked for every character before each statement's first letter: one
+// look-up instead of five comparisons.
+constexpr auto kTestLetters = [] {
+  std::array<bool, 256> letters{};
+  for (unsigned byte = 0; byte < 256; ++byte) letters[byte] = IsTestLetterByte(byte);
+  return letters;
+}();
+
+}  // namespace
+
+bool IsTestLetter(char c) { return kTestLetters[static_cast<unsigned char>(c)]; }
 
 StatementCode ParseStatementCode(const char* line) {
   const char* p = line;
@@ -31,19 +41,17 @@ StatementCode ParseStatementCode(const char* line) {
   return static_cast<StatementCode>(value);
 }
 
+std::string_view StatementText(std::string_view line) {
+  std::size_t letter = 0;
+  while (letter < line.size() && !IsTestLetter(line[letter])) ++letter;
+  std::string_view text = line.substr(letter);
+  return text.substr(0, text.find('\n'));
+}
+
 void StripStatementText(char* line) {
-  std::size_t length = std::strlen(line);
-  for (std::size_t i = 0; i < length; ++i) {
-    if (line[i] == '\n') line[i] = '\0';
-  }
-  for (std::size_t j = 0; j < length; ++j) {
-    if (IsTestLetter(line[j])) {
-      std::memmove(line, line + j, length - j);
-      line[length - j] = '\0';
-      return;
-    }
-  }
-  line[0] = '\0';
+  std::string_view text = StatementText(line);
+  std::memmove(line, text.data(), text.size());
+  line[text.size()] = '\0';
 }
 
 }  // namespace typetest

@@ -3,6 +3,8 @@
 // text, since cleaning the text removes the code.
 #pragma once
 
+#include <string_view>
+
 #include "model/statement_code.h"
 
 namespace typetest {
@@ -16,8 +18,11 @@ bool IsTestLetter(char c);
 // that belongs to no pole.
 StatementCode ParseStatementCode(const char* line);
 
-// Cuts the NUL-terminated line down, in place, to the statement: from its
-// first test letter up to its first LF. No letter leaves the empty text.
+// The statement in a line: from its first test letter up to the first LF
+// after it. A line without a letter has the empty text.
+std::string_view StatementText(std::string_view line);
+
+// Cuts the NUL-terminated line down, in place, to its StatementText.
 void StripStatementText(char* line);
 
 }  // namespace typetest

@@ -44,6 +44,8 @@ TEST(StatementLineTest, CodeAndTextOfALine) {
       {"99999999999. Huge\n", 2147483647, "Huge"},
       {"2147483648. Just over\n", 2147483647, "Just over"},
       {"2147483647. Largest\n", 2147483647, "Largest"},
+      {"First\nsecond\n", 0, "First"},
+      {"12\nLetter after a line feed\n", 12, "Letter after a line feed"},
   };
   for (const auto& c : cases) {
     char buffer[1001] = {};
@@ -52,6 +54,7 @@ TEST(StatementLineTest, CodeAndTextOfALine) {
     EXPECT_EQ(std::string(buffer), c.line) << "parsing must leave the line as it was";
     StripStatementText(buffer);
     EXPECT_EQ(std::string(buffer), c.text) << c.line;
+    EXPECT_EQ(StatementText(c.line), c.text) << c.line;
   }
 }
 

@@ -1,19 +1,43 @@
 #include "model/output_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/side_name.h"
 
 namespace typetest {
 namespace {
 
-constexpr std::size_t kFlushThreshold = 1 << 16;
+constexpr std::size_t kBufferSize = 1 << 16;
+
+// Copies `bytes` to `out` with every LF as CR LF; gives the end of the copy.
+// Whole runs between line feeds go at once: lines are long, line feeds few.
+char* CopyWithCrLf(std::string_view bytes, char* out) {
+  const char* in = bytes.data();
+  const char* const end = in + bytes.size();
+  while (in != end) {
+    const auto left = static_cast<std::size_t>(end - in);
+    const auto* line_feed = static_cast<const char*>(std::memchr(in, '\n', left));
+    const char* run_end = line_feed ? line_feed : end;
+    if (run_end != in) std::memcpy(out, in, static_cast<std::size_t>(run_end - in));
+    out += run_end - in;
+    if (line_feed == nullptr) break;
+    *out++ = '\r';
+    *out++ = '\n';
+    in = line_feed + 1;
+  }
+  return out;
+}
 
 }  // namespace
 
 OutputFile::OutputFile(FileSystem& file_system, std::filesystem::path folder, std::string name,
                        Mode mode)
-    : file_system_(file_system), folder_(std::move(folder)), name_(std::move(name)), mode_(mode) {}
+    : file_system_(file_system),
+      folder_(std::move(folder)),
+      name_(std::move(name)),
+      mode_(mode),
+      pending_(new char[kBufferSize]) {}
 
 OutputFile::~OutputFile() {
   if (!file_ || handed_over_) return;
@@ -33,30 +57,54 @@ Status OutputFile::Create() {
 
 void OutputFile::Write(std::string_view bytes) {
   if (mode_ == Mode::kBinary) {
-    pending_.append(bytes);
+    Buffer(bytes);
   } else {
-    while (!bytes.empty()) {
-      std::size_t line_end = std::min(bytes.find('\n'), bytes.size());
-      pending_.append(bytes.substr(0, line_end));
-      if (line_end == bytes.size()) break;
-      pending_.append("\r\n");
-      bytes.remove_prefix(line_end + 1);
-    }
+    BufferWithCrLf(bytes);
   }
-  if (pending_.size() >= kFlushThreshold) Flush();
 }
 
 void OutputFile::WriteInt32LittleEndian(std::int32_t value) {
   auto bits = static_cast<std::uint32_t>(value);
-  char bytes[4];
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-  pending_.append(bytes, 4);
-  if (pending_.size() >= kFlushThreshold) Flush();
+  if (kBufferSize - pending_size_ < 4) Flush();
+  char* record = pending_.get() + pending_size_;
+  for (int i = 0; i < 4; ++i) record[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+  pending_size_ += 4;
+}
+
+void OutputFile::Buffer(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (bytes.size() <= kBufferSize - pending_size_) {  // nearly always
+    std::memcpy(pending_.get() + pending_size_, bytes.data(), bytes.size());
+    pending_size_ += bytes.size();
+    return;
+  }
+  while (!bytes.empty()) {
+    if (pending_size_ == kBufferSize) Flush();
+    std::size_t part = std::min(bytes.size(), kBufferSize - pending_size_);
+    std::memcpy(pending_.get() + pending_size_, bytes.data(), part);
+    pending_size_ += part;
+    bytes.remove_prefix(part);
+  }
+}
+
+// Goes part by part, each small enough to fit the buffer even if it held
+// nothing but line feeds, so the translation writes straight into it.
+void OutputFile::BufferWithCrLf(std::string_view bytes) {
+  constexpr std::size_t kLargestPart = kBufferSize / 2;
+  while (!bytes.empty()) {
+    std::string_view part = bytes.substr(0, kLargestPart);
+    bytes.remove_prefix(part.size());
+    if (kBufferSize - pending_size_ < 2 * part.size()) Flush();
+    char* end = CopyWithCrLf(part, pending_.get() + pending_size_);
+    pending_size_ = static_cast<std::size_t>(end - pending_.get());
+  }
 }
 
 void OutputFile::Flush() {
-  if (file_ && status_.ok() && !pending_.empty()) status_ = file_->Append(pending_);
-  pending_.clear();
+  if (file_ && status_.ok() && pending_size_ > 0) {
+    status_ = file_->Append({pending_.get(), pending_size_});
+  }
+  pending_size_ = 0;
 }
 
 Status OutputFile::Finish() {

@@ -39,6 +39,10 @@ class OutputFile {
 
  private:
   friend class OutputCommit;
+  // Into the buffer, as they are or with CR LF; a full buffer goes to the
+  // file first.
+  void Buffer(std::string_view bytes);
+  void BufferWithCrLf(std::string_view bytes);
   void Flush();
 
   FileSystem& file_system_;
@@ -47,7 +51,8 @@ class OutputFile {
   std::string side_name_;
   Mode mode_;
   std::unique_ptr<WritableFile> file_;
-  std::string pending_;
+  std::unique_ptr<char[]> pending_;  // kBufferSize bytes, the first `pending_size_` in use
+  std::size_t pending_size_ = 0;
   Status status_;
   bool handed_over_ = false;  // the side file now belongs to a commit
 };

@@ -25,6 +25,26 @@ TEST(OutputFileTest, TextModeWritesCrLfAndBinaryWritesAsIs) {
   EXPECT_EQ(fs.Names("f"), (std::vector<std::string>{"a.txt", "b.bin"}));
 }
 
+// Text several times the size of the write buffer, with line feeds where a
+// CR LF falls across the buffer's end, written in parts of many sizes.
+TEST(OutputFileTest, TextModeTranslatesWhateverTheWritesAndTheBufferEdges) {
+  std::string text(300000, 'x');
+  for (std::size_t at : {0, 1, 65534, 65535, 65536, 98302, 131069, 131070, 299999}) text[at] = '\n';
+  std::string expected;
+  for (char c : text) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (std::size_t part : {1, 7, 4096, 65535, 65536, 65537, 300000}) {
+    MemoryFileSystem fs;
+    OutputFile out(fs, "", "a.txt", OutputFile::Mode::kText);
+    ASSERT_TRUE(out.Create().ok());
+    for (std::size_t at = 0; at < text.size(); at += part) {
+      out.Write(std::string_view(text).substr(at, part));
+    }
+    OutputFile* const one[] = {&out};
+    ASSERT_TRUE(CommitOutputs(fs, "", one).ok());
+    EXPECT_EQ(fs.FileBytes("a.txt"), expected) << "parts of " << part;
+  }
+}
+
 TEST(OutputFileTest, AbandonedOutputLeavesNothingBehind) {
   MemoryFileSystem fs;
   {

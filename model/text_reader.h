@@ -19,6 +19,13 @@ class TextReader {
   // or what is left. False at the end of the file.
   bool ReadPiece(Piece& piece);
 
+  // Moves past the next piece exactly as ReadPiece would and gives only its
+  // class, without copying it: for passes that only count and record lines.
+  bool SkipPiece(LineClass& line_class);
+
+  // How many bytes the file has, the text after a Ctrl-Z among them.
+  std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
+
   // Byte offset just after the last piece read.
   std::int64_t Position() const { return static_cast<std::int64_t>(next_); }
 
@@ -26,14 +33,27 @@ class TextReader {
   // and nothing changes, for an offset outside the file.
   bool Seek(std::int64_t offset);
 
+  // Starts fetching the bytes at `offset` into the processor's cache, for a
+  // piece to be read there soon: in a random order over a large file every
+  // piece would wait on memory otherwise. Changes nothing else.
+  void Prefetch(std::int64_t offset) const;
+
  private:
-  // How many of the next bytes, at most `limit`, need no translation: no LF,
-  // CR or Ctrl-Z among them.
-  std::size_t OrdinaryRun(std::size_t limit) const;
+  // Offset just after the next piece's raw bytes; next_ itself when there
+  // is no piece left.
+  std::size_t PieceEnd();
+
+  // Sets text_end_ to the first Ctrl-Z at or after next_, or the end of the
+  // bytes.
+  void FindTextEnd();
 
   std::string_view bytes_;
-  std::size_t next_ = 0;   // first unread byte
-  bool stopped_ = false;  // a Ctrl-Z byte was met
+  std::size_t next_ = 0;  // first unread byte
+  // No Ctrl-Z stands in [ctrl_z_free_from_, text_end_): one search of the
+  // whole file serves every piece and every seek back into that range. At
+  // first the range is empty, and nothing is known.
+  std::size_t ctrl_z_free_from_ = 1;
+  std::size_t text_end_ = 0;
 };
 
 }  // namespace typetest

@@ -9,6 +9,8 @@
 namespace typetest {
 namespace {
 
+using namespace std::string_literals;
+
 struct ReadPieces {
   std::vector<std::string> pieces;
   std::vector<std::int64_t> ends;  // Position() after each piece
@@ -82,6 +84,66 @@ TEST(TextReaderTest, SeekReturnsToARecordedPiece) {
     ASSERT_TRUE(reader.Seek(starts[i]));
     ASSERT_TRUE(reader.ReadPiece(piece));
     EXPECT_EQ(std::string(piece.text, piece.size), "line " + std::to_string(i) + "\n");
+  }
+}
+
+// A Ctrl-Z ends the text for reading from before it; a seek past it reads
+// on up to the next one, and a seek back finds the first one again.
+TEST(TextReaderTest, SeekPastCtrlZReadsOnToTheNextOne) {
+  const std::string bytes = "a\r\nb\x1A" "c\r\nd\x1A" "e";
+  TextReader reader(bytes);
+  Piece piece;
+  auto read = [&](std::int64_t offset) {
+    EXPECT_TRUE(reader.Seek(offset));
+    std::vector<std::string> pieces;
+    while (reader.ReadPiece(piece)) pieces.emplace_back(piece.text, piece.size);
+    return pieces;
+  };
+  EXPECT_EQ(read(0), (std::vector<std::string>{"a\n", "b"}));
+  EXPECT_EQ(read(5), (std::vector<std::string>{"c\n", "d"}));
+  EXPECT_EQ(reader.Position(), 9);
+  EXPECT_EQ(read(3), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(read(10), (std::vector<std::string>{"e"}));
+  EXPECT_EQ(read(4), (std::vector<std::string>{}));
+  EXPECT_EQ(read(7), (std::vector<std::string>{"\n", "d"}));
+}
+
+// SkipPiece must step exactly as ReadPiece does and give the class that the
+// copied piece has, whatever stands at a piece's edge.
+TEST(TextReaderTest, SkipPieceMovesAndClassifiesAsReadPieceDoes) {
+  const std::string x999(999, 'x');
+  const std::string x1000(1000, 'x');
+  const std::string inputs[] = {
+      "1. a\r\n; note\r\n\r\n  * marked\r\n\t\r\n",
+      x999 + "\r\n2. b\r\n",       // CR LF closing a full piece
+      x1000 + "\r\n2. b\r\n",      // CR LF just after a full piece
+      x999 + "\r\r\n2. b\r\n",     // lone CR as the 1000th character
+      x999 + "\r\x1A" "2. b\r\n",   // lone CR, then the end
+      x999 + "\r",                  // lone CR at the very end
+      x1000 + "1" + "\r\n",        // 1001 characters
+      " \r " + x1000 + "\r\n",      // whitespace, then more than a piece
+      std::string(1500, ' ') + "; late comment\n",
+      "1. a\x1A" "2. b\r\n",
+      "\x1A" "1. a\r\n",
+      "\0 1. hidden\r\n \0x\r\n;\0\r\n*\0\r\n"s,  // a NUL ends the examined text
+      "1. a\rb\r\r2.\r\n\r\r\n\r",
+      "\n\n\r\n*\n;\n",
+      "",
+  };
+  for (const std::string& bytes : inputs) {
+    TextReader reading(bytes);
+    TextReader skipping(bytes);
+    Piece piece;
+    LineClass line_class;
+    int index = 0;
+    while (reading.ReadPiece(piece)) {
+      ASSERT_TRUE(skipping.SkipPiece(line_class)) << bytes << " piece " << index;
+      EXPECT_EQ(line_class, ClassifyLine(piece.Examined())) << bytes << " piece " << index;
+      EXPECT_EQ(skipping.Position(), reading.Position()) << bytes << " piece " << index;
+      ++index;
+    }
+    EXPECT_FALSE(skipping.SkipPiece(line_class)) << bytes;
+    EXPECT_EQ(skipping.Position(), reading.Position()) << bytes;
   }
 }
 
