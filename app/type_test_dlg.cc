@@ -84,10 +84,10 @@ HCURSOR CTypeTestDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); 
 // outcome in message boxes owned by this dialog.
 void CTypeTestDlg::OnCreateQuestionnaire() {
   DialogShowMessage show_message(*this);
-  typetest::OnCreateQuestionnaire({.folder = {}, .seed = typetest::SeedFromClock()}, show_message);
+  typetest::CreateQuestionnaire({.folder = {}, .seed = typetest::SeedFromClock()}, show_message);
 }
 
 void CTypeTestDlg::OnDetermineType() {
   DialogShowMessage show_message(*this);
-  typetest::OnDetermineType({.folder = {}}, show_message);
+  typetest::DetermineType({.folder = {}}, show_message);
 }

@@ -43,7 +43,7 @@ struct BankFolder {
   BankFolder() {
     folder.Write("kavtest.dat", ReadFile(TYPETEST_STATEMENT_BANK));
     SilentShowMessage silent;
-    typetest::OnCreateQuestionnaire({folder.path(), 1}, silent);
+    typetest::CreateQuestionnaire({folder.path(), 1}, silent);
     FillSheet(folder.path());
   }
   typetest::testing::ScratchFolder folder;
@@ -53,7 +53,7 @@ void BM_CreateQuestionnaire(benchmark::State& state) {
   BankFolder bank;
   SilentShowMessage silent;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(typetest::OnCreateQuestionnaire({bank.folder.path(), 1}, silent));
+    benchmark::DoNotOptimize(typetest::CreateQuestionnaire({bank.folder.path(), 1}, silent));
   }
 }
 BENCHMARK(BM_CreateQuestionnaire)->Unit(benchmark::kMicrosecond);
@@ -62,7 +62,7 @@ void BM_DetermineType(benchmark::State& state) {
   BankFolder bank;
   SilentShowMessage silent;
   for (auto _ : state) {
-    auto report = typetest::OnDetermineType({bank.folder.path()}, silent);
+    auto report = typetest::DetermineType({bank.folder.path()}, silent);
     if (report.outcome != typetest::DetermineOutcome::kResultWritten) state.SkipWithError("sheet");
   }
 }

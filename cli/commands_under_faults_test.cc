@@ -55,7 +55,7 @@ MemoryFileSystem FolderBeforeCreate() {
 
 CreateRun RunCreate(MemoryFileSystem& fs) {
   RecordingShowMessage shown;
-  CreateReport report = OnCreateQuestionnaire({kFolder, kSeed, &fs}, shown);
+  CreateReport report = CreateQuestionnaire({kFolder, kSeed, &fs}, shown);
   return {report, shown.shown};
 }
 
@@ -107,7 +107,7 @@ TEST(CommandsUnderFaultsTest, DetermineLeavesTheOldResultOrTheNewOne) {
   const std::string new_result = testing::kWorkedExampleResult.str();
   MemoryFileSystem clean = FolderBeforeDetermine();
   RecordingShowMessage clean_shown;
-  ASSERT_EQ(OnDetermineType({kFolder, &clean}, clean_shown).outcome,
+  ASSERT_EQ(DetermineType({kFolder, &clean}, clean_shown).outcome,
             DetermineOutcome::kResultWritten);
   const std::vector<std::string> names = clean.Names(kFolder);
   const int operations = clean.operations();
@@ -118,7 +118,7 @@ TEST(CommandsUnderFaultsTest, DetermineLeavesTheOldResultOrTheNewOne) {
       MemoryFileSystem fs = FolderBeforeDetermine();
       crash ? fs.CrashAfterOperation(n) : fs.FailOperation(n);
       RecordingShowMessage shown;
-      DetermineTypeReport report = OnDetermineType({kFolder, &fs}, shown);
+      DetermineTypeReport report = DetermineType({kFolder, &fs}, shown);
       MemoryFileSystem next = AfterMending(fs);
       auto result = next.FileBytes("work/kavresult.txt");
       EXPECT_TRUE(result == "earlier result" || result == new_result) << what;
@@ -155,7 +155,7 @@ TEST(CommandsUnderFaultsTest, FolderHeldByAnotherRunChangesNothing) {
   MemoryFileSystem determine = FolderBeforeDetermine();
   determine.HoldLocksElsewhere(true);
   RecordingShowMessage shown;
-  DetermineTypeReport report = OnDetermineType({kFolder, &determine}, shown);
+  DetermineTypeReport report = DetermineType({kFolder, &determine}, shown);
   EXPECT_EQ(report.outcome, DetermineOutcome::kBadAnswerFiles);
   EXPECT_EQ(report.status.error(), FileError::kBusy);
   EXPECT_EQ(determine.FileBytes("work/kavresult.txt"), "earlier result");

@@ -104,7 +104,7 @@ int RunCreate(const WorkingFolder& folder, bool force, Console& console) {
     }
   }
   ShownMessages shown;
-  CreateReport report = OnCreateQuestionnaire({folder.path(), SeedFromClock()}, shown);
+  CreateReport report = CreateQuestionnaire({folder.path(), SeedFromClock()}, shown);
   switch (report.outcome) {
     case CreateOutcome::kDone:
       shown.Print(console);

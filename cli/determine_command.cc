@@ -164,7 +164,7 @@ int RunDetermine(const WorkingFolder& folder, bool force, Console& console) {
     }
   }
   ShownMessages shown;
-  DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
+  DetermineTypeReport report = DetermineType({folder.path()}, shown);
   std::string explanation;
   if (report.outcome == DetermineOutcome::kResultWritten ||
       report.outcome == DetermineOutcome::kResultNotWritten) {

@@ -259,7 +259,7 @@ TEST(StatementBankTest, GivesEighteenItemsToEveryKeyLine) {
   std::ifstream in(kBank, std::ios::binary);
   folder.Write(kBank, std::string((std::istreambuf_iterator<char>(in)), {}));
   testing::RecordingShowMessage shown;
-  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 7}, shown).outcome, CreateOutcome::kDone);
+  ASSERT_EQ(CreateQuestionnaire({folder.path(), 7}, shown).outcome, CreateOutcome::kDone);
   std::string printable = *folder.Read("kavopros_h.txt");
   std::size_t key = printable.find(Cp1251("Ключ к тесту").view());
   ASSERT_NE(key, std::string::npos);

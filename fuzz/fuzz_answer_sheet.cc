@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckAnswering(input, data[0]);
 
   typetest::testing::RecordingShowMessage shown;
-  auto report = typetest::OnDetermineType({{}, &fs}, shown);
+  auto report = typetest::DetermineType({{}, &fs}, shown);
   if (reading.outcome != typetest::SheetOutcome::kAnswersRead) {
     Check(shown.shown.size() == 1);
     Check(!fs.FileBytes("kavresult.txt"));

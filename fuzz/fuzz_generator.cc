@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   typetest::MemoryFileSystem fs;
   fs.AddFile("kavtest.dat", std::string(reinterpret_cast<const char*>(data), size));
   typetest::testing::RecordingShowMessage shown;
-  auto report = typetest::OnCreateQuestionnaire({{}, 1, &fs}, shown);
+  auto report = typetest::CreateQuestionnaire({{}, 1, &fs}, shown);
   Check(report.outcome == typetest::CreateOutcome::kDone);
   Check(shown.shown.size() == 1);
 

@@ -125,8 +125,8 @@ CreateReport Create(const CreateQuestionnaireSettings& settings, FileSystem& fil
 
 std::uint32_t SeedFromClock() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
-CreateReport OnCreateQuestionnaire(const CreateQuestionnaireSettings& settings,
-                                   ShowMessage& show_message) {
+CreateReport CreateQuestionnaire(const CreateQuestionnaireSettings& settings,
+                                 ShowMessage& show_message) {
   FileSystem& file_system = settings.file_system ? *settings.file_system : RealFileSystem();
   CreateReport report = Create(settings, file_system);
   switch (report.outcome) {

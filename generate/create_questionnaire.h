@@ -35,7 +35,7 @@ std::uint32_t SeedFromClock();
 
 // Holds the folder for the whole run (folder_hold.h): from reading the
 // source to the last move.
-CreateReport OnCreateQuestionnaire(const CreateQuestionnaireSettings& settings,
-                                   ShowMessage& show_message);
+CreateReport CreateQuestionnaire(const CreateQuestionnaireSettings& settings,
+                                 ShowMessage& show_message);
 
 }  // namespace typetest

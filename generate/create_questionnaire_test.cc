@@ -59,7 +59,7 @@ const ShownMessage kOutputError{Cp1251("Ошибка: не могу создат
                                 Cp1251("Ошибка").str()};
 
 CreateOutcome Create(const ScratchFolder& folder, RecordingShowMessage& shown) {
-  return OnCreateQuestionnaire({folder.path(), kSeed}, shown).outcome;
+  return CreateQuestionnaire({folder.path(), kSeed}, shown).outcome;
 }
 
 TEST(CreateQuestionnaireTest, SmallSourceGivesKnownFiles) {
@@ -149,11 +149,11 @@ TEST(CreateQuestionnaireTest, SameSecondGivesSameOrder) {
   for (int code = 1; code <= 144; ++code) source += std::to_string(code) + ". S" + std::to_string(code) + "\r\n";
   folder.Write("kavtest.dat", source);
   RecordingShowMessage shown;
-  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 1000}, shown).outcome, CreateOutcome::kDone);
+  ASSERT_EQ(CreateQuestionnaire({folder.path(), 1000}, shown).outcome, CreateOutcome::kDone);
   auto first = folder.Read("kavopros.bin");
-  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 1000}, shown).outcome, CreateOutcome::kDone);
+  ASSERT_EQ(CreateQuestionnaire({folder.path(), 1000}, shown).outcome, CreateOutcome::kDone);
   EXPECT_EQ(folder.Read("kavopros.bin"), first);
-  ASSERT_EQ(OnCreateQuestionnaire({folder.path(), 1001}, shown).outcome, CreateOutcome::kDone);
+  ASSERT_EQ(CreateQuestionnaire({folder.path(), 1001}, shown).outcome, CreateOutcome::kDone);
   EXPECT_NE(folder.Read("kavopros.bin"), first);
   EXPECT_EQ(first->size(), 576u);
 }
@@ -194,7 +194,7 @@ TEST(CreateQuestionnaireTest, TwoRunsAtOnceTakeTurns) {
     for (std::uint32_t run = 0; run < 2; ++run) {
       runs.emplace_back([&, run] {
         RecordingShowMessage shown;
-        outcomes[run] = OnCreateQuestionnaire({folder.path(), 2 * round + run}, shown).outcome;
+        outcomes[run] = CreateQuestionnaire({folder.path(), 2 * round + run}, shown).outcome;
       });
     }
     for (std::thread& run : runs) run.join();

@@ -16,8 +16,8 @@ constexpr auto kResultCaption = Cp1251("Соционический тип");
 
 }  // namespace
 
-DetermineTypeReport OnDetermineType(const DetermineTypeSettings& settings,
-                                    ShowMessage& show_message) {
+DetermineTypeReport DetermineType(const DetermineTypeSettings& settings,
+                                  ShowMessage& show_message) {
   FileSystem& file_system = settings.file_system ? *settings.file_system : RealFileSystem();
   std::unique_ptr<FolderLock> lock;
   Status held = HoldFolder(file_system, settings.folder, &lock);

@@ -37,6 +37,6 @@ struct DetermineTypeReport {
 // could not be written, an error box comes before the result box. The
 // folder is held (folder_hold.h) from reading the sheet to writing the
 // result; the boxes come after it is let go.
-DetermineTypeReport OnDetermineType(const DetermineTypeSettings& settings, ShowMessage& show_message);
+DetermineTypeReport DetermineType(const DetermineTypeSettings& settings, ShowMessage& show_message);
 
 }  // namespace typetest

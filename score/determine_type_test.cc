@@ -39,7 +39,7 @@ TEST(DetermineTypeTest, WorkedExampleIsWrittenThenShown) {
   folder.Write("kavresult.txt", std::string(1000, 'o'));
   RecordingShowMessage shown;
 
-  DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
+  DetermineTypeReport report = DetermineType({folder.path()}, shown);
 
   EXPECT_EQ(report.outcome, DetermineOutcome::kResultWritten);
   EXPECT_EQ(report.counts, (FirstPoleCounts{12, 5, 9, 18}));
@@ -69,7 +69,7 @@ TEST(DetermineTypeTest, ReaderFailureShowsOneBoxAndTouchesNoResult) {
     const std::string listing = folder.Listing();
     RecordingShowMessage shown;
 
-    DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
+    DetermineTypeReport report = DetermineType({folder.path()}, shown);
 
     EXPECT_EQ(report.outcome, c.outcome) << c.name;
     EXPECT_EQ(report.stop, c.stop) << c.name;
@@ -89,7 +89,7 @@ TEST(DetermineTypeTest, ResultThatCannotBeWrittenIsStillShown) {
   const std::string listing = folder.Listing();
   RecordingShowMessage shown;
 
-  DetermineTypeReport report = OnDetermineType({folder.path()}, shown);
+  DetermineTypeReport report = DetermineType({folder.path()}, shown);
 
   EXPECT_EQ(report.outcome, DetermineOutcome::kResultNotWritten);
   EXPECT_EQ(report.status.error(), FileError::kNotAFile);
