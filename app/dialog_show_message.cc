@@ -13,8 +13,10 @@ std::wstring Cp1251ToWide(std::string_view text) {
 
 }  // namespace
 
-// The caption is passed even when it is empty, so that an empty caption
-// gives an empty title bar rather than the application's name.
-void DialogShowMessage::operator()(std::string_view text, std::string_view caption) {
+// Errors and information look alike: the same box, with no icon. The
+// caption is passed even when it is empty, so that an empty caption gives an
+// empty title bar rather than the application's name.
+void DialogShowMessage::operator()(typetest::MessageKind /*kind*/, std::string_view text,
+                                   std::string_view caption) {
   m_owner.MessageBox(Cp1251ToWide(text).c_str(), Cp1251ToWide(caption).c_str(), MB_OK);
 }

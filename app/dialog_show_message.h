@@ -15,7 +15,8 @@ class DialogShowMessage final : public typetest::ShowMessage {
  public:
   explicit DialogShowMessage(CWnd& owner) : m_owner(owner) {}
 
-  void operator()(std::string_view text, std::string_view caption) override;
+  void operator()(typetest::MessageKind kind, std::string_view text,
+                  std::string_view caption) override;
 
  private:
   CWnd& m_owner;

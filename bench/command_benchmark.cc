@@ -22,7 +22,7 @@ namespace {
 
 class SilentShowMessage : public typetest::ShowMessage {
  public:
-  void operator()(std::string_view, std::string_view) override {}
+  void operator()(typetest::MessageKind, std::string_view, std::string_view) override {}
 };
 
 std::string ReadFile(const std::filesystem::path& path) {

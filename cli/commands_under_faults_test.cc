@@ -80,6 +80,7 @@ TEST(CommandsUnderFaultsTest, CreateLeavesTheOldSetOrTheNewOne) {
       ASSERT_EQ(run.shown.size(), 1u) << what;
       if (run.report.outcome == CreateOutcome::kDone) {
         EXPECT_EQ(set, new_set) << what;
+        EXPECT_EQ(run.shown[0].kind, MessageKind::kInformation) << what;
         EXPECT_EQ(run.shown[0].caption, "") << what;
         continue;
       }

@@ -168,7 +168,8 @@ int RunDetermine(const WorkingFolder& folder, bool force, Console& console) {
   std::string explanation;
   if (report.outcome == DetermineOutcome::kResultWritten ||
       report.outcome == DetermineOutcome::kResultNotWritten) {
-    explanation = DichotomyBarsForTerminal(report, console) + ExplainResult(shown.FirstOther());
+    explanation =
+        DichotomyBarsForTerminal(report, console) + ExplainResult(shown.FirstInformation());
   }
   shown.Print(console, UnderError(folder, files, report), explanation);
   return report.outcome == DetermineOutcome::kResultWritten ? 0 : 1;

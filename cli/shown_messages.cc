@@ -4,27 +4,32 @@
 
 namespace typetest {
 
-void ShownMessages::operator()(std::string_view text, std::string_view caption) {
-  messages_.push_back({std::string(text), caption == kErrorCaption.view()});
+// The caption is not printed: the kind says where a message goes.
+void ShownMessages::operator()(MessageKind kind, std::string_view text,
+                               std::string_view /*caption*/) {
+  messages_.push_back({kind, std::string(text)});
 }
 
 void ShownMessages::Print(Console& console, std::string_view under_error,
-                          std::string_view under_other) const {
+                          std::string_view under_information) const {
   for (const Message& message : messages_) {
     std::string line = Cp1251ToUtf8(message.text) + "\n";
-    if (message.error) {
-      console.Err(line);
-      console.Err(under_error);
-    } else {
-      console.Out(line);
-      console.Out(under_other);
+    switch (message.kind) {
+      case MessageKind::kError:
+        console.Err(line);
+        console.Err(under_error);
+        break;
+      case MessageKind::kInformation:
+        console.Out(line);
+        console.Out(under_information);
+        break;
     }
   }
 }
 
-std::string_view ShownMessages::FirstOther() const {
+std::string_view ShownMessages::FirstInformation() const {
   for (const Message& message : messages_) {
-    if (!message.error) return message.text;
+    if (message.kind == MessageKind::kInformation) return message.text;
   }
   return {};
 }

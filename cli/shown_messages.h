@@ -14,21 +14,21 @@ namespace typetest {
 
 class ShownMessages : public ShowMessage {
  public:
-  void operator()(std::string_view text, std::string_view caption) override;
+  void operator()(MessageKind kind, std::string_view text, std::string_view caption) override;
 
   // Every message in the order shown, converted to UTF-8: errors to standard
-  // error, each followed by `under_error`, the rest to standard output, each
-  // followed by `under_other`. Both are UTF-8 and may be empty.
+  // error, each followed by `under_error`, information to standard output,
+  // each followed by `under_information`. Both are UTF-8 and may be empty.
   void Print(Console& console, std::string_view under_error = "",
-             std::string_view under_other = "") const;
+             std::string_view under_information = "") const;
 
-  // The first message that is not an error, as shown (Windows-1251).
-  std::string_view FirstOther() const;
+  // The first information message, as shown (Windows-1251).
+  std::string_view FirstInformation() const;
 
  private:
   struct Message {
+    MessageKind kind;
     std::string text;
-    bool error;
   };
   std::vector<Message> messages_;
 };

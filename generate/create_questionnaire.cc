@@ -131,13 +131,13 @@ CreateReport CreateQuestionnaire(const CreateQuestionnaireSettings& settings,
   CreateReport report = Create(settings, file_system);
   switch (report.outcome) {
     case CreateOutcome::kDone:
-      show_message(kDone, "");
+      show_message(MessageKind::kInformation, kDone, "");
       break;
     case CreateOutcome::kSourceError:
-      show_message(kSourceError, kErrorCaption);
+      show_message(MessageKind::kError, kSourceError, kErrorCaption);
       break;
     case CreateOutcome::kOutputError:
-      show_message(kOutputError, kErrorCaption);
+      show_message(MessageKind::kError, kOutputError, kErrorCaption);
       break;
   }
   return report;

@@ -52,10 +52,12 @@ std::string Codes(std::initializer_list<std::uint8_t> codes) {
   return bytes;
 }
 
-const ShownMessage kDone{Cp1251("      Готово!").str(), ""};
-const ShownMessage kSourceError{Cp1251("Ошибка: плохой исходный файл с вопросами").str(),
+const ShownMessage kDone{MessageKind::kInformation, Cp1251("      Готово!").str(), ""};
+const ShownMessage kSourceError{MessageKind::kError,
+                                Cp1251("Ошибка: плохой исходный файл с вопросами").str(),
                                 Cp1251("Ошибка").str()};
-const ShownMessage kOutputError{Cp1251("Ошибка: не могу создать опросник").str(),
+const ShownMessage kOutputError{MessageKind::kError,
+                                Cp1251("Ошибка: не могу создать опросник").str(),
                                 Cp1251("Ошибка").str()};
 
 CreateOutcome Create(const ScratchFolder& folder, RecordingShowMessage& shown) {

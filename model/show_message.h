@@ -9,12 +9,17 @@
 
 namespace typetest {
 
+// What a message is for: the command line prints errors to standard error
+// and information to standard output. The dialog shows both alike.
+enum class MessageKind { kError, kInformation };
+
 class ShowMessage {
  public:
   virtual ~ShowMessage() = default;
-  virtual void operator()(std::string_view text, std::string_view caption) = 0;
+  virtual void operator()(MessageKind kind, std::string_view text, std::string_view caption) = 0;
 };
 
+// The caption of every error box.
 inline constexpr auto kErrorCaption = Cp1251("Ошибка");
 
 }  // namespace typetest

@@ -25,12 +25,12 @@ DetermineTypeReport DetermineType(const DetermineTypeSettings& settings,
                                  : SheetReading{SheetOutcome::kBadAnswerFiles, {}, {}, held};
   if (sheet.outcome == SheetOutcome::kBadAnswerFiles) {
     lock.reset();
-    show_message(kBadAnswerFiles, kErrorCaption);
+    show_message(MessageKind::kError, kBadAnswerFiles, kErrorCaption);
     return {DetermineOutcome::kBadAnswerFiles, {}, sheet.status, {}};
   }
   if (sheet.outcome == SheetOutcome::kSheetFilledWrongly) {
     lock.reset();
-    show_message(kSheetFilledWrongly, kErrorCaption);
+    show_message(MessageKind::kError, kSheetFilledWrongly, kErrorCaption);
     return {DetermineOutcome::kSheetFilledWrongly, sheet.stop, {}, {}};
   }
   FirstPoleCounts counts = CountFirstPoleChoices(sheet.marked_codes);
@@ -38,8 +38,8 @@ DetermineTypeReport DetermineType(const DetermineTypeSettings& settings,
   // The file is complete on disk before the user sees the result.
   Status written = WriteResultFile(file_system, settings.folder, result);
   lock.reset();
-  if (!written.ok()) show_message(kResultNotWritten, kErrorCaption);
-  show_message(result, kResultCaption);
+  if (!written.ok()) show_message(MessageKind::kError, kResultNotWritten, kErrorCaption);
+  show_message(MessageKind::kInformation, result, kResultCaption);
   return {written.ok() ? DetermineOutcome::kResultWritten : DetermineOutcome::kResultNotWritten,
           {}, written, counts};
 }

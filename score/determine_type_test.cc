@@ -25,12 +25,16 @@ using testing::ScratchFolder;
 using testing::ShownMessage;
 using testing::WithCrLf;
 
-const ShownMessage kResultBox{kWorkedExampleResult.str(), Cp1251("Соционический тип").str()};
-const ShownMessage kBadFilesBox{Cp1251("Ошибка: плохой файл с ответами").str(),
+const ShownMessage kResultBox{MessageKind::kInformation, kWorkedExampleResult.str(),
+                              Cp1251("Соционический тип").str()};
+const ShownMessage kBadFilesBox{MessageKind::kError,
+                                Cp1251("Ошибка: плохой файл с ответами").str(),
                                 Cp1251("Ошибка").str()};
-const ShownMessage kFilledWronglyBox{Cp1251("Ошибка: неверно заполнен опросник").str(),
+const ShownMessage kFilledWronglyBox{MessageKind::kError,
+                                     Cp1251("Ошибка: неверно заполнен опросник").str(),
                                      Cp1251("Ошибка").str()};
-const ShownMessage kNotWrittenBox{Cp1251("Ошибка: не могу создать файл с результатом").str(),
+const ShownMessage kNotWrittenBox{MessageKind::kError,
+                                  Cp1251("Ошибка: не могу создать файл с результатом").str(),
                                   Cp1251("Ошибка").str()};
 
 TEST(DetermineTypeTest, WorkedExampleIsWrittenThenShown) {

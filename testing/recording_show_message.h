@@ -10,6 +10,7 @@
 namespace typetest::testing {
 
 struct ShownMessage {
+  MessageKind kind;
   std::string text;
   std::string caption;
   bool operator==(const ShownMessage&) const = default;
@@ -17,8 +18,8 @@ struct ShownMessage {
 
 class RecordingShowMessage : public ShowMessage {
  public:
-  void operator()(std::string_view text, std::string_view caption) override {
-    shown.push_back({std::string(text), std::string(caption)});
+  void operator()(MessageKind kind, std::string_view text, std::string_view caption) override {
+    shown.push_back({kind, std::string(text), std::string(caption)});
   }
   std::vector<ShownMessage> shown;
 };
