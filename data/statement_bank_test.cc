@@ -42,7 +42,9 @@ std::vector<std::pair<Statement, Statement>> ReadBank() {
   std::vector<std::pair<Statement, Statement>> pairs;
   Piece first;
   Piece second;
-  for (std::int64_t position : ReadPairTable(source)) {
+  std::vector<std::int64_t> table;
+  EXPECT_TRUE(ReadPairTable(source, kBank, &table).ok());
+  for (std::int64_t position : table) {
     EXPECT_TRUE(source.Seek(position));
     EXPECT_TRUE(source.ReadPiece(first));
     // The second statement stands on the very next line.

@@ -70,10 +70,11 @@ void AddStatement(const Piece& line, Outputs& outputs, std::vector<std::uint8_t>
   AppendPrintableItemLine(lines.item_number.text(), text, lines.printable);
 }
 
-// The pairs in table order into all three outputs; false when the source
-// could not be read again.
-bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
-                Outputs& outputs) {
+// The pairs in table order into all three outputs. A failure is the
+// source's, read again at `source_path`; the outputs' own failures wait in
+// them for the commit (output_file.h).
+Status WritePairs(TextReader& source, const std::filesystem::path& source_path,
+                  const std::vector<std::int64_t>& pair_table, Outputs& outputs) {
   outputs.sheet.Write(AnswerSheetHeader());
   outputs.printable.Write(PrintableHeader());
   std::vector<std::uint8_t> item_poles;
@@ -83,7 +84,8 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
   PairLines lines;
   for (std::size_t i = 0; i < pair_table.size(); ++i) {
     if (i + kPrefetchAhead < pair_table.size()) source.Prefetch(pair_table[i + kPrefetchAhead]);
-    if (!ReadPair(source, pair_table[i], first, second)) return false;
+    Status status = ReadPair(source, source_path, pair_table[i], first, second);
+    if (!status.ok()) return status;
     lines.sheet.clear();
     lines.printable.clear();
     AddStatement(first, outputs, item_poles, lines);
@@ -94,7 +96,7 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
     outputs.printable.Write(lines.printable);
   }
   WriteTestKey(item_poles, [&outputs](std::string_view part) { outputs.printable.Write(part); });
-  return true;
+  return Status::Ok();
 }
 
 // All the work, under the folder's lock; the message comes after the lock
@@ -104,19 +106,24 @@ CreateReport Create(const CreateQuestionnaireSettings& settings, FileSystem& fil
   Status status = HoldFolder(file_system, settings.folder, &lock);
   if (!status.ok()) return {CreateOutcome::kOutputError, status};
 
+  const std::filesystem::path source_path = settings.folder / kStatementSourceName;
   std::unique_ptr<ReadableFile> source_file;
-  status = file_system.OpenForReading(settings.folder / kStatementSourceName, &source_file);
+  status = file_system.OpenForReading(source_path, &source_file);
   if (!status.ok()) return {CreateOutcome::kSourceError, status};
   TextReader source(source_file->bytes());
-  std::vector<std::int64_t> pair_table = ReadPairTable(source);
+  std::vector<std::int64_t> pair_table;
+  status = ReadPairTable(source, source_path, &pair_table);
+  if (!status.ok()) return {CreateOutcome::kSourceError, status};
   SattoloShuffle(pair_table, settings.seed);
 
   Outputs outputs(file_system, settings.folder);
   status = outputs.Create();
   if (!status.ok()) return {CreateOutcome::kOutputError, status};
-  bool source_read = WritePairs(source, pair_table, outputs);
+  Status source_read = WritePairs(source, source_path, pair_table, outputs);
+  // A file that shrank while it was read explains a failed read best.
   status = source_file->CheckIntact();
-  if (!source_read || !status.ok()) return {CreateOutcome::kSourceError, status};
+  if (!status.ok()) return {CreateOutcome::kSourceError, status};
+  if (!source_read.ok()) return {CreateOutcome::kSourceError, source_read};
   status = outputs.Commit(file_system, settings.folder);
   return {status.ok() ? CreateOutcome::kDone : CreateOutcome::kOutputError, status};
 }

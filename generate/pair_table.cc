@@ -18,26 +18,33 @@ bool ReadContentLine(TextReader& source, Piece& piece) {
 
 }  // namespace
 
-std::vector<std::int64_t> ReadPairTable(TextReader& source) {
-  std::vector<std::int64_t> table;
-  if (!source.Seek(0)) return table;
-  table.reserve(static_cast<std::size_t>(source.Size() / kBytesPerPairReserved));
+Status ReadPairTable(TextReader& source, const std::filesystem::path& source_path,
+                     std::vector<std::int64_t>* table) {
+  table->clear();
+  if (!source.Seek(0)) return Status::Error(FileError::kBadData, source_path);
+  std::vector<std::int64_t> found;
+  found.reserve(static_cast<std::size_t>(source.Size() / kBytesPerPairReserved));
   bool pair_open = false;
   std::int64_t piece_start = 0;
   LineClass line_class;
   while (source.SkipPiece(line_class)) {
     if (IsContent(line_class)) {
-      if (!pair_open) table.push_back(piece_start);
+      if (!pair_open) found.push_back(piece_start);
       pair_open = !pair_open;
     }
     piece_start = source.Position();
   }
-  if (pair_open) table.pop_back();
-  return table;
+  if (pair_open) found.pop_back();
+  *table = std::move(found);
+  return Status::Ok();
 }
 
-bool ReadPair(TextReader& source, std::int64_t position, Piece& first, Piece& second) {
-  return source.Seek(position) && source.ReadPiece(first) && ReadContentLine(source, second);
+Status ReadPair(TextReader& source, const std::filesystem::path& source_path,
+                std::int64_t position, Piece& first, Piece& second) {
+  if (source.Seek(position) && source.ReadPiece(first) && ReadContentLine(source, second)) {
+    return Status::Ok();
+  }
+  return Status::Error(FileError::kBadData, source_path);
 }
 
 }  // namespace typetest

@@ -25,9 +25,10 @@ std::vector<Pair> PairsOf(const std::string& source_bytes) {
   Piece first;
   Piece second;
   // Backwards, to show that each pair is found again from its position alone.
-  std::vector<std::int64_t> table = ReadPairTable(source);
+  std::vector<std::int64_t> table;
+  EXPECT_TRUE(ReadPairTable(source, "source", &table).ok());
   for (auto it = table.rbegin(); it != table.rend(); ++it) {
-    EXPECT_TRUE(ReadPair(source, *it, first, second));
+    EXPECT_TRUE(ReadPair(source, "source", *it, first, second).ok());
     pairs.insert(pairs.begin(), {first.text, second.text});
   }
   return pairs;
@@ -53,6 +54,18 @@ TEST(PairTableTest, NoPairsInASourceWithoutTwoContentLines) {
   EXPECT_TRUE(PairsOf("").empty());
   EXPECT_TRUE(PairsOf("; only a comment\r\n\r\n").empty());
   EXPECT_TRUE(PairsOf("1. alone\r\n").empty());
+}
+
+TEST(PairTableTest, NoPairWhereTheSourceHoldsNone) {
+  const std::string bytes = "1. a\n2. b\n\n";
+  TextReader source(bytes);
+  Piece first;
+  Piece second;
+  for (std::int64_t position : {5, 10, 11, 12, -1}) {
+    Status status = ReadPair(source, "source", position, first, second);
+    EXPECT_EQ(status.error(), FileError::kBadData) << position;
+    EXPECT_EQ(status.path(), "source") << position;
+  }
 }
 
 TEST(PairTableTest, LongLinesArePiecesOfTheirOwn) {
