@@ -63,7 +63,7 @@ void BM_DetermineType(benchmark::State& state) {
   SilentShowMessage silent;
   for (auto _ : state) {
     auto report = typetest::DetermineType({bank.folder.path()}, silent);
-    if (report.outcome != typetest::DetermineOutcome::kResultWritten) state.SkipWithError("sheet");
+    if (!report.result_written()) state.SkipWithError("sheet");
   }
 }
 BENCHMARK(BM_DetermineType)->Unit(benchmark::kMicrosecond);

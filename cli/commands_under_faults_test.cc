@@ -108,8 +108,7 @@ TEST(CommandsUnderFaultsTest, DetermineLeavesTheOldResultOrTheNewOne) {
   const std::string new_result = testing::kWorkedExampleResult.str();
   MemoryFileSystem clean = FolderBeforeDetermine();
   RecordingShowMessage clean_shown;
-  ASSERT_EQ(DetermineType({kFolder, &clean}, clean_shown).outcome,
-            DetermineOutcome::kResultWritten);
+  ASSERT_TRUE(DetermineType({kFolder, &clean}, clean_shown).result_written());
   const std::vector<std::string> names = clean.Names(kFolder);
   const int operations = clean.operations();
 
@@ -124,22 +123,19 @@ TEST(CommandsUnderFaultsTest, DetermineLeavesTheOldResultOrTheNewOne) {
       auto result = next.FileBytes("work/kavresult.txt");
       EXPECT_TRUE(result == "earlier result" || result == new_result) << what;
       EXPECT_EQ(next.Names(kFolder), names) << what;
-      switch (report.outcome) {
-        case DetermineOutcome::kResultWritten:
-          EXPECT_EQ(result, new_result) << what;
-          ASSERT_EQ(shown.shown.size(), 1u) << what;
-          break;
-        case DetermineOutcome::kResultNotWritten:
-          if (!crash) {
-            EXPECT_EQ(fs.FileBytes("work/kavresult.txt"), "earlier result") << what;
-          }
-          ASSERT_EQ(shown.shown.size(), 2u) << what;
-          EXPECT_EQ(shown.shown[1].text, new_result) << what;
-          break;
-        default:
-          EXPECT_EQ(report.outcome, DetermineOutcome::kBadAnswerFiles) << what;
-          EXPECT_EQ(result, "earlier result") << what;
-          ASSERT_EQ(shown.shown.size(), 1u) << what;
+      if (report.result_written()) {
+        EXPECT_EQ(result, new_result) << what;
+        ASSERT_EQ(shown.shown.size(), 1u) << what;
+      } else if (report.scored()) {
+        if (!crash) {
+          EXPECT_EQ(fs.FileBytes("work/kavresult.txt"), "earlier result") << what;
+        }
+        ASSERT_EQ(shown.shown.size(), 2u) << what;
+        EXPECT_EQ(shown.shown[1].text, new_result) << what;
+      } else {
+        EXPECT_EQ(report.outcome, SheetOutcome::kBadAnswerFiles) << what;
+        EXPECT_EQ(result, "earlier result") << what;
+        ASSERT_EQ(shown.shown.size(), 1u) << what;
       }
     }
   }
@@ -157,7 +153,7 @@ TEST(CommandsUnderFaultsTest, FolderHeldByAnotherRunChangesNothing) {
   determine.HoldLocksElsewhere(true);
   RecordingShowMessage shown;
   DetermineTypeReport report = DetermineType({kFolder, &determine}, shown);
-  EXPECT_EQ(report.outcome, DetermineOutcome::kBadAnswerFiles);
+  EXPECT_EQ(report.outcome, SheetOutcome::kBadAnswerFiles);
   EXPECT_EQ(report.status.error(), FileError::kBusy);
   EXPECT_EQ(determine.FileBytes("work/kavresult.txt"), "earlier result");
 }

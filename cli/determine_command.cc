@@ -125,18 +125,17 @@ std::string WhyResultUnwritten(const WorkingFolder& folder, const Status& status
 std::string UnderError(const WorkingFolder& folder, const AnswerFiles& files,
                        const DetermineTypeReport& report) {
   switch (report.outcome) {
-    case DetermineOutcome::kBadAnswerFiles:
+    case SheetOutcome::kBadAnswerFiles:
       if (report.status.error() == FileError::kBusy) {
         return "В папке " + folder.Shown() + " сейчас работает другой запуск typetest или "
                "TypeTest.exe. Дождитесь, пока он закончит, и повторите: " +
                folder.Command("determine") + "\n";
       }
       return WhyAnswerFilesUnread(folder, files);
-    case DetermineOutcome::kSheetFilledWrongly:
+    case SheetOutcome::kSheetFilledWrongly:
       return WhereReadingStopped(report.stop, ReadSheetAnswers(files.sheet.bytes));
-    case DetermineOutcome::kResultNotWritten:
-      return WhyResultUnwritten(folder, report.status);
-    case DetermineOutcome::kResultWritten:
+    case SheetOutcome::kAnswersRead:
+      if (!report.status.ok()) return WhyResultUnwritten(folder, report.status);
       break;
   }
   return "";
@@ -166,13 +165,12 @@ int RunDetermine(const WorkingFolder& folder, bool force, Console& console) {
   ShownMessages shown;
   DetermineTypeReport report = DetermineType({folder.path()}, shown);
   std::string explanation;
-  if (report.outcome == DetermineOutcome::kResultWritten ||
-      report.outcome == DetermineOutcome::kResultNotWritten) {
+  if (report.scored()) {
     explanation =
         DichotomyBarsForTerminal(report, console) + ExplainResult(shown.FirstInformation());
   }
   shown.Print(console, UnderError(folder, files, report), explanation);
-  return report.outcome == DetermineOutcome::kResultWritten ? 0 : 1;
+  return report.result_written() ? 0 : 1;
 }
 
 }  // namespace typetest

@@ -54,9 +54,7 @@ std::string DichotomyBars(const FirstPoleCounts& counts, int columns) {
 }
 
 std::string DichotomyBarsForTerminal(const DetermineTypeReport& report, Console& console) {
-  bool scored = report.outcome == DetermineOutcome::kResultWritten ||
-                report.outcome == DetermineOutcome::kResultNotWritten;
-  if (!scored || !console.OutIsTerminal()) return "";
+  if (!report.scored() || !console.OutIsTerminal()) return "";
   return "\n" + DichotomyBars(report.counts, console.Columns() - 1);
 }
 

@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!fs.FileBytes("kavresult.txt"));
     return 0;
   }
-  Check(report.outcome == typetest::DetermineOutcome::kResultWritten);
+  Check(report.result_written());
   Check(shown.shown.size() == 1);
   Check(fs.FileBytes("kavresult.txt") == shown.shown[0].text);
   return 0;

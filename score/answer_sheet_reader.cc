@@ -11,15 +11,16 @@ namespace {
 
 using CodeBlock = std::array<StatementCode, kSheetStatementCount>;
 
-// The first 576 bytes of the code file; bytes after the block are never
-// looked at.
-bool DecodeCodeBlock(std::string_view bytes, CodeBlock& codes) {
-  if (bytes.size() < kCodeBlockSize) return false;
+// The first 576 bytes of the code file at `path`; bytes after the block are
+// never looked at.
+Status DecodeCodeBlock(std::string_view bytes, const std::filesystem::path& path,
+                       CodeBlock& codes) {
+  if (bytes.size() < kCodeBlockSize) return Status::Error(FileError::kBadData, path, "too short");
   const auto* records = reinterpret_cast<const unsigned char*>(bytes.data());
   for (std::size_t k = 0; k < codes.size(); ++k) {
     codes[k] = DecodeCodeRecord(records + k * kCodeRecordSize);
   }
-  return true;
+  return Status::Ok();
 }
 
 SheetReading BadAnswerFiles(Status status) {
@@ -63,15 +64,20 @@ SheetReading WalkSheet(TextPieces& sheet, const CodeBlock& codes) {
   return FilledWrongly(SheetFault::kEndsEarly, sheet.line(), content_lines / 2 + 1);
 }
 
+// The sheet against the codes of the code file at `codes_path`.
+SheetReading ReadSheetWithCodes(std::string_view sheet, std::string_view codes,
+                                const std::filesystem::path& codes_path) {
+  CodeBlock code_block;
+  Status status = DecodeCodeBlock(codes, codes_path, code_block);
+  if (!status.ok()) return BadAnswerFiles(status);
+  TextPieces pieces(sheet);
+  return WalkSheet(pieces, code_block);
+}
+
 }  // namespace
 
 SheetReading ReadAnswerSheetBytes(std::string_view sheet, std::string_view codes) {
-  CodeBlock code_block;
-  if (!DecodeCodeBlock(codes, code_block)) {
-    return BadAnswerFiles(Status::Error(FileError::kBadData, kCodeFileName, "too short"));
-  }
-  TextPieces pieces(sheet);
-  return WalkSheet(pieces, code_block);
+  return ReadSheetWithCodes(sheet, codes, kCodeFileName);
 }
 
 // Each file is read whole and closed again at once: the user may have it
@@ -83,10 +89,7 @@ SheetReading ReadAnswerSheet(FileSystem& file_system, const std::filesystem::pat
   std::unique_ptr<ReadableFile> codes;
   status = file_system.OpenForReading(folder / kCodeFileName, &codes);
   if (!status.ok()) return BadAnswerFiles(status);
-  SheetReading reading = ReadAnswerSheetBytes(sheet->bytes(), codes->bytes());
-  if (reading.outcome == SheetOutcome::kBadAnswerFiles) {
-    reading.status = Status::Error(FileError::kBadData, folder / kCodeFileName, "too short");
-  }
+  SheetReading reading = ReadSheetWithCodes(sheet->bytes(), codes->bytes(), folder / kCodeFileName);
   for (const ReadableFile* file : {sheet.get(), codes.get()}) {
     status = file->CheckIntact();
     if (!status.ok()) return BadAnswerFiles(status);

@@ -47,7 +47,8 @@ inline constexpr int kSheetPairCount = kSheetStatementCount / 2;
 // lines 2j - 1 and 2j form pair j; the texts are never compared.
 SheetReading ReadAnswerSheet(FileSystem& file_system, const std::filesystem::path& folder);
 
-// The same on the sheet's and the code file's bytes.
+// The same on the sheet's and the code file's bytes; a failure names the
+// code file without a folder.
 SheetReading ReadAnswerSheetBytes(std::string_view sheet, std::string_view codes);
 
 }  // namespace typetest

@@ -17,19 +17,22 @@ struct DetermineTypeSettings {
   FileSystem* file_system = nullptr;  // nothing: the real one
 };
 
-enum class DetermineOutcome { kResultWritten, kResultNotWritten, kBadAnswerFiles, kSheetFilledWrongly };
-
 struct DetermineTypeReport {
-  DetermineOutcome outcome = DetermineOutcome::kBadAnswerFiles;
+  // How reading the answer sheet ended: only a sheet whose answers were read
+  // (kAnswersRead) is scored and its result shown.
+  SheetOutcome outcome = SheetOutcome::kBadAnswerFiles;
   // For kSheetFilledWrongly: where reading the sheet stopped and why. The
   // dialog shows only the message; the command line names the place too.
   SheetStop stop;
-  // For a failure: what failed with which file (kBusy: another run holds the
-  // folder).
+  // For kBadAnswerFiles: which file could not be read, and why (kBusy:
+  // another run holds the folder). For a scored sheet: whether the result
+  // file was written, and if not, why.
   Status status;
-  // Once the sheet was scored (kResultWritten, kResultNotWritten): what the
-  // result says, for pictures of it.
+  // For a scored sheet: what the result says, for pictures of it.
   FirstPoleCounts counts{};
+
+  bool scored() const { return outcome == SheetOutcome::kAnswersRead; }
+  bool result_written() const { return scored() && status.ok(); }
 };
 
 // A reader failure shows one error box and touches no file. Otherwise the

@@ -45,7 +45,8 @@ TEST(DetermineTypeTest, WorkedExampleIsWrittenThenShown) {
 
   DetermineTypeReport report = DetermineType({folder.path()}, shown);
 
-  EXPECT_EQ(report.outcome, DetermineOutcome::kResultWritten);
+  EXPECT_EQ(report.outcome, SheetOutcome::kAnswersRead);
+  EXPECT_TRUE(report.status.ok());
   EXPECT_EQ(report.counts, (FirstPoleCounts{12, 5, 9, 18}));
   EXPECT_EQ(shown.shown, std::vector<ShownMessage>{kResultBox});
   EXPECT_EQ(folder.Read("kavresult.txt"), kWorkedExampleResult.str());
@@ -56,13 +57,13 @@ TEST(DetermineTypeTest, ReaderFailureShowsOneBoxAndTouchesNoResult) {
   struct Case {
     const char* name;
     bool with_code_file;
-    DetermineOutcome outcome;
+    SheetOutcome outcome;
     ShownMessage box;
     SheetStop stop;
   };
   const Case cases[] = {
-      {"no code file", false, DetermineOutcome::kBadAnswerFiles, kBadFilesBox, {}},
-      {"unedited sheet", true, DetermineOutcome::kSheetFilledWrongly, kFilledWronglyBox,
+      {"no code file", false, SheetOutcome::kBadAnswerFiles, kBadFilesBox, {}},
+      {"unedited sheet", true, SheetOutcome::kSheetFilledWrongly, kFilledWronglyBox,
        {SheetFault::kBothMarked, 8, 1}},
   };
   for (const auto& c : cases) {
@@ -95,7 +96,7 @@ TEST(DetermineTypeTest, ResultThatCannotBeWrittenIsStillShown) {
 
   DetermineTypeReport report = DetermineType({folder.path()}, shown);
 
-  EXPECT_EQ(report.outcome, DetermineOutcome::kResultNotWritten);
+  EXPECT_EQ(report.outcome, SheetOutcome::kAnswersRead);
   EXPECT_EQ(report.status.error(), FileError::kNotAFile);
   EXPECT_EQ(shown.shown, (std::vector<ShownMessage>{kNotWrittenBox, kResultBox}));
   EXPECT_EQ(folder.Listing(), listing);
