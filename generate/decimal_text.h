@@ -26,7 +26,8 @@ inline constexpr auto kDigitPairs = [] {
 }  // namespace decimal_detail
 
 // Writes `number` in decimal so that it ends just before `end`, and gives its
-// first digit. The kLongestDecimal characters before `end` must be writable.
+// first digit.
+// REQUIRES: the kLongestDecimal characters before `end` are writable.
 inline char* DecimalBefore(std::uint64_t number, char* end) {
   using decimal_detail::kDigitPairs;
   while (number >= 100) {

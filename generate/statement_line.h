@@ -16,13 +16,15 @@ bool IsTestLetter(char c);
 // The first number on the line when only whitespace stands before it, else 0.
 // A number too large for 32 bits gives the largest 32-bit value, a code
 // that belongs to no pole.
+// REQUIRES: `line` is NUL-terminated, as a Piece's text is.
 StatementCode ParseStatementCode(const char* line);
 
 // The statement in a line: from its first test letter up to the first LF
 // after it. A line without a letter has the empty text.
 std::string_view StatementText(std::string_view line);
 
-// Cuts the NUL-terminated line down, in place, to its StatementText.
+// Cuts the line down, in place, to its StatementText.
+// REQUIRES: `line` is NUL-terminated.
 void StripStatementText(char* line);
 
 }  // namespace typetest

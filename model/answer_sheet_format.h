@@ -27,6 +27,7 @@ std::string_view AnswerSheetHeader();
 void AppendAnswerSheetLine(std::string_view statement_text, std::string& line);
 
 // One code file record: a signed 32-bit little-endian integer.
+// REQUIRES: `record` points at kCodeRecordSize readable bytes.
 StatementCode DecodeCodeRecord(const unsigned char* record);
 
 }  // namespace typetest

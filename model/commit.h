@@ -31,11 +31,14 @@ namespace typetest {
 // Finishes the outputs and puts them in place of their targets in `folder`.
 // On failure every target is as it was and, unless the undoing itself
 // failed, no side file is left.
+// REQUIRES: the caller holds `folder` (folder_hold.h); every output writes
+// into it.
 Status CommitOutputs(FileSystem& file_system, const std::filesystem::path& folder,
                      std::span<OutputFile* const> outputs);
 
 // Completes or undoes any commit cut off in `folder` and removes leftover
 // side files.
+// REQUIRES: the caller holds the folder's lock (FileSystem::LockFolder).
 Status RecoverFolder(FileSystem& file_system, const std::filesystem::path& folder);
 
 }  // namespace typetest

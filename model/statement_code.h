@@ -25,6 +25,7 @@ int PoleOfCode(StatementCode code);
 bool IsFirstPole(StatementCode code);
 
 // "Рациональность", "Иррациональность", ... in pole order, as Windows-1251.
+// REQUIRES: 0 <= pole < kPoleCount; kNoPole has no name.
 std::string_view PoleName(int pole);
 
 }  // namespace typetest

@@ -12,7 +12,7 @@ namespace typetest {
 
 class TextReader {
  public:
-  // `bytes` must outlive the reader: usually a ReadableFile's bytes.
+  // REQUIRES: `bytes` outlive the reader; usually a ReadableFile's bytes.
   explicit TextReader(std::string_view bytes = {}) : bytes_(bytes) {}
 
   // The next piece: up to and including the first LF, or 1000 characters,
@@ -29,8 +29,8 @@ class TextReader {
   // Byte offset just after the last piece read.
   std::int64_t Position() const { return static_cast<std::int64_t>(next_); }
 
-  // Goes back (or on) to a byte offset, as recorded by Position(). False,
-  // and nothing changes, for an offset outside the file.
+  // Goes back (or on) to a byte offset, as recorded by Position() on these
+  // bytes. False, and nothing changes, for an offset outside the file.
   bool Seek(std::int64_t offset);
 
   // Starts fetching the bytes at `offset` into the processor's cache, for a

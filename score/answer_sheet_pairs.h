@@ -36,6 +36,7 @@ int CountAnswered(const std::vector<SheetPair>& pairs);
 
 // The statement as the user reads it: the line without its asterisk, line end
 // and surrounding whitespace; Windows-1251 bytes of `sheet`.
+// REQUIRES: `line` was found by FindSheetPairs in this `sheet`.
 std::string_view StatementText(std::string_view sheet, const SheetLine& line);
 
 }  // namespace typetest

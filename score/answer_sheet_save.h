@@ -32,6 +32,7 @@ struct SavedAnswer {
 // Applies `choice` to pair `pair` (from 0) of the sheet on disk and puts the
 // new sheet in place with one move (commit.h); when nothing changes, nothing
 // is written. On any failure the sheet on disk is the earlier one, whole.
+// REQUIRES: pair >= 0; a pair past the sheet's last is kBadSheet.
 SavedAnswer SaveAnswer(FileSystem& file_system, const std::filesystem::path& folder, int pair,
                        PairChoice choice);
 

@@ -14,6 +14,7 @@ namespace typetest {
 
 class TextPieces {
  public:
+  // REQUIRES: `bytes` outlive the pieces.
   explicit TextPieces(std::string_view bytes) : reader_(bytes) {}
 
   // The next piece; false at the end of the bytes or at a Ctrl-Z.
