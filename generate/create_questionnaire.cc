@@ -58,14 +58,13 @@ struct PairLines {
 
 // Adds one statement to the pair's lines, writes its code and notes its pole
 // for the key.
-void AddStatement(const Piece& line, Outputs& outputs, std::vector<std::uint8_t>& item_poles,
+void AddStatement(const Piece& line, Outputs& outputs, std::vector<std::int8_t>& item_poles,
                   PairLines& lines) {
   StatementCode code = ParseStatementCode(line.text);
   std::string_view text = StatementText(line.Examined());
   outputs.codes.WriteInt32LittleEndian(code);
   AppendAnswerSheetLine(text, lines.sheet);
-  int pole = PoleOfCode(code);
-  item_poles.push_back(pole == kNoPole ? kItemWithoutPole : static_cast<std::uint8_t>(pole));
+  item_poles.push_back(static_cast<std::int8_t>(PoleOfCode(code)));
   lines.item_number.Increment();
   AppendPrintableItemLine(lines.item_number.text(), text, lines.printable);
 }
@@ -76,7 +75,7 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
                 Outputs& outputs) {
   outputs.sheet.Write(AnswerSheetHeader());
   outputs.printable.Write(PrintableHeader());
-  std::vector<std::uint8_t> item_poles;
+  std::vector<std::int8_t> item_poles;
   item_poles.reserve(2 * pair_table.size());
   Piece first;
   Piece second;
