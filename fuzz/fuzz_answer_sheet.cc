@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/answer_sheet_format.h"
 #include "model/memory_file_system.h"
 #include "score/answer_sheet_edit.h"
 #include "score/answer_sheet_pairs.h"
@@ -27,7 +28,7 @@ void Check(bool condition) {
 // The designed code block, 1..144 in order, for inputs that bring no codes.
 std::string DesignedCodes() {
   std::string codes;
-  for (int code = 1; code <= 144; ++code) codes += std::string{static_cast<char>(code), 0, 0, 0};
+  for (int code = 1; code <= 144; ++code) typetest::AppendCodeRecord(code, codes);
   return codes;
 }
 

@@ -47,23 +47,23 @@ struct Outputs {
   OutputFile printable;
 };
 
-// One pair's lines for the answer sheet and the printable questionnaire,
-// gathered so that each output gets one write a pair, and the number of the
-// last item. Reused from pair to pair.
+// One pair's lines for the answer sheet and the printable questionnaire and
+// its code records, gathered so that each output gets one write a pair, and
+// the number of the last item. Reused from pair to pair.
 struct PairLines {
   std::string sheet;
+  std::string codes;
   std::string printable;
   DecimalCounter item_number;
 };
 
-// Adds one statement to the pair's lines, writes its code and notes its pole
-// for the key.
-void AddStatement(const Piece& line, Outputs& outputs, std::vector<std::int8_t>& item_poles,
-                  PairLines& lines) {
+// Adds one statement and its code to the pair's lines and notes its pole for
+// the key.
+void AddStatement(const Piece& line, std::vector<std::int8_t>& item_poles, PairLines& lines) {
   StatementCode code = ParseStatementCode(line.text);
   std::string_view text = StatementText(line.Examined());
-  outputs.codes.WriteInt32LittleEndian(code);
   AppendAnswerSheetLine(text, lines.sheet);
+  AppendCodeRecord(code, lines.codes);
   item_poles.push_back(static_cast<std::int8_t>(PoleOfCode(code)));
   lines.item_number.Increment();
   AppendPrintableItemLine(lines.item_number.text(), text, lines.printable);
@@ -84,12 +84,14 @@ bool WritePairs(TextReader& source, const std::vector<std::int64_t>& pair_table,
     if (i + kPrefetchAhead < pair_table.size()) source.Prefetch(pair_table[i + kPrefetchAhead]);
     if (!ReadPair(source, pair_table[i], first, second)) return false;
     lines.sheet.clear();
+    lines.codes.clear();
     lines.printable.clear();
-    AddStatement(first, outputs, item_poles, lines);
-    AddStatement(second, outputs, item_poles, lines);
+    AddStatement(first, item_poles, lines);
+    AddStatement(second, item_poles, lines);
     lines.sheet += '\n';
     lines.printable += '\n';
     outputs.sheet.Write(lines.sheet);
+    outputs.codes.Write(lines.codes);
     outputs.printable.Write(lines.printable);
   }
   WriteTestKey(item_poles, [&outputs](std::string_view part) { outputs.printable.Write(part); });

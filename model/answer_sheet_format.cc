@@ -20,6 +20,13 @@ void AppendAnswerSheetLine(std::string_view statement_text, std::string& line) {
   line += '\n';
 }
 
+void AppendCodeRecord(StatementCode code, std::string& records) {
+  auto bits = static_cast<std::uint32_t>(code);
+  for (std::size_t i = 0; i < kCodeRecordSize; ++i) {
+    records += static_cast<char>((bits >> (8 * i)) & 0xFF);
+  }
+}
+
 StatementCode DecodeCodeRecord(const unsigned char* record) {
   std::uint32_t bits = 0;
   for (int i = 3; i >= 0; --i) bits = (bits << 8) | record[i];

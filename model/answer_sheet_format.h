@@ -26,7 +26,9 @@ std::string_view AnswerSheetHeader();
 // starts out marked.
 void AppendAnswerSheetLine(std::string_view statement_text, std::string& line);
 
-// One code file record: a signed 32-bit little-endian integer.
+// One code file record, kCodeRecordSize bytes: a signed 32-bit
+// little-endian integer. The generator appends them, the reader decodes them.
+void AppendCodeRecord(StatementCode code, std::string& records);
 StatementCode DecodeCodeRecord(const unsigned char* record);
 
 }  // namespace typetest

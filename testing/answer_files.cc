@@ -18,7 +18,7 @@ AnswerFileBytes MakeAnswerFiles(std::optional<FirstPoleChoices> choices) {
       bool kept = !choices || (code == odd) == keep_odd;
       sheet += (kept ? "* " : "  ") + Cp1251("Утверждение номер ").str() + std::to_string(code);
       sheet += "\n";
-      codes += std::string{static_cast<char>(code), 0, 0, 0};
+      AppendCodeRecord(code, codes);
     }
     sheet += "\n";
   }
