@@ -4,13 +4,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 
 #include "cli/program_name.h"
 #include "cli/working_folder.h"
 #include "model/answer_sheet_format.h"
 #include "model/cp1251.h"
-#include "model/statement_code.h"
 #include "testing/answer_files.h"
 #include "testing/scratch_folder.h"
 
@@ -203,36 +201,11 @@ TEST(TypetestCommandTest, CreateKeepsASheetWithAnswersUnlessForced) {
   }
 }
 
-// Keeps the first-pole statement in the first counts[d] of the 18 pairs of
-// dichotomy d (pairs ordered by code), the second-pole one in the others.
-bool Keeps(StatementCode code, const testing::FirstPoleChoices& counts) {
-  int pair_in_dichotomy = (code - 1) % 36 / 2 + 1;
-  return IsFirstPole(code) == (pair_in_dichotomy <= counts[DichotomyOfCode(code)]);
-}
-
-// Does what the user does: removes the asterisk before every statement not
-// kept, finding each statement's code in the code file.
-void FillSheet(const ScratchFolder& folder, const testing::FirstPoleChoices& counts) {
-  std::string codes = *folder.Read("kavopros.bin");
-  std::istringstream sheet(*folder.Read("kavopros.txt"));
-  std::string filled;
-  std::size_t statement = 0;
-  for (std::string line; std::getline(sheet, line);) {
-    if (line.starts_with("* ")) {
-      auto record = reinterpret_cast<const unsigned char*>(codes.data()) + 4 * statement++;
-      if (!Keeps(DecodeCodeRecord(record), counts)) line.erase(0, 2);
-    }
-    filled += line + "\n";
-  }
-  ASSERT_EQ(statement, 144u);
-  folder.Write("kavopros.txt", filled);
-}
-
 TEST(TypetestCommandTest, CreateThenDetermineFromEndToEnd) {
   ScratchFolder folder;
   folder.Write("kavtest.dat", Bank());
   ASSERT_EQ(RunIn(folder, {"create"}).status, 0);
-  FillSheet(folder, testing::kWorkedExampleChoices);
+  ASSERT_TRUE(testing::FillSheet(folder.path(), testing::kWorkedExampleChoices));
   folder.Write("kavresult.txt", "earlier result");
 
   CommandRun run = RunIn(folder, {"determine"});
