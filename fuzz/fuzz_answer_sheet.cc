@@ -15,7 +15,6 @@
 #include "score/answer_sheet_edit.h"
 #include "score/answer_sheet_pairs.h"
 #include "score/answer_sheet_reader.h"
-#include "score/answered_pairs.h"
 #include "score/determine_type.h"
 #include "testing/recording_show_message.h"
 
@@ -35,26 +34,22 @@ std::string DesignedCodes() {
 // The pairs read from the bytes are answered up to where the reader stopped,
 // and the pair it stopped at has the fault it named, on the same line.
 void CheckAnswersAgree(const typetest::SheetReading& reading, std::string_view sheet) {
-  using typetest::PairAnswer;
-  typetest::SheetAnswers answers = typetest::ReadSheetAnswers(sheet);
+  std::vector<typetest::SheetPair> pairs = typetest::FindSheetPairs(sheet);
   if (reading.outcome == typetest::SheetOutcome::kAnswersRead) {
-    Check(answers.answered() == 72);
+    Check(typetest::CountAnswered(pairs) == 72);
     return;
   }
   const typetest::SheetStop& stop = reading.stop;
   auto before = static_cast<std::size_t>(stop.pair - 1);
-  for (std::size_t k = 0; k < before && k < answers.pairs.size(); ++k) {
-    Check(answers.pairs[k].answer == PairAnswer::kAnswered);
-  }
+  for (std::size_t k = 0; k < before && k < pairs.size(); ++k) Check(pairs[k].answered());
   if (stop.fault == typetest::SheetFault::kEndsEarly) {
-    Check(answers.pairs.size() == before);
+    Check(pairs.size() == before);
     return;
   }
-  Check(answers.pairs.size() > before);
-  Check(answers.pairs[before].answer == (stop.fault == typetest::SheetFault::kBothMarked
-                                             ? PairAnswer::kBothMarked
-                                             : PairAnswer::kNeitherMarked));
-  Check(answers.pairs[before].line == stop.line);
+  Check(pairs.size() > before);
+  Check(!pairs[before].answered());
+  Check(pairs[before].both_marked() == (stop.fault == typetest::SheetFault::kBothMarked));
+  Check(pairs[before].lines[1].line == stop.line);
 }
 
 std::string WithoutAsterisks(std::string text) {
