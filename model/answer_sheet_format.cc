@@ -1,5 +1,7 @@
 #include "model/answer_sheet_format.h"
 
+#include <cstdint>
+
 #include "model/cp1251.h"
 
 namespace typetest {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <ostream>
