@@ -35,7 +35,7 @@ struct BankFolder {
     folder.Write("kavtest.dat", ReadFile(TYPETEST_STATEMENT_BANK));
     SilentShowMessage silent;
     typetest::OnCreateQuestionnaire({folder.path(), 1}, silent);
-    typetest::testing::FillSheet(folder.path(), typetest::testing::kWorkedExampleChoices);
+    typetest::testing::FillSheet(folder.path(), typetest::testing::kSampleSheetChoices);
   }
   typetest::testing::ScratchFolder folder;
 };

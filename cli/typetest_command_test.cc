@@ -205,19 +205,19 @@ TEST(TypetestCommandTest, CreateThenDetermineFromEndToEnd) {
   ScratchFolder folder;
   folder.Write("kavtest.dat", Bank());
   ASSERT_EQ(RunIn(folder, {"create"}).status, 0);
-  ASSERT_TRUE(testing::FillSheet(folder.path(), testing::kWorkedExampleChoices));
+  ASSERT_TRUE(testing::FillSheet(folder.path(), testing::kSampleSheetChoices));
   folder.Write("kavresult.txt", "earlier result");
 
   CommandRun run = RunIn(folder, {"determine"});
 
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(folder.Read("kavresult.txt"), testing::kWorkedExampleResult.str());
+  EXPECT_EQ(folder.Read("kavresult.txt"), testing::kSampleSheetResult.str());
   EXPECT_EQ(folder.Listing(),
             "kavopros.bin kavopros.txt kavopros_h.txt kavresult.txt kavtest.dat ");
   // The result as the dialog shows it, then what it means; sensing is split
   // evenly, so the command line names the type intuition would have given.
-  const std::string result = Cp1251ToUtf8(testing::kWorkedExampleResult) + "\n";
+  const std::string result = Cp1251ToUtf8(testing::kSampleSheetResult) + "\n";
   ASSERT_TRUE(run.out.starts_with(result)) << run.out;
   std::string explanation = run.out.substr(result.size());
   EXPECT_TRUE(explanation.starts_with("\nКак читать результат:\n")) << explanation;
@@ -241,10 +241,10 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
       folder.Write("kavopros.bin", std::string(576, '\1'));
     };
   };
-  const auto worked_example = [](std::function<void(std::string& sheet, std::string& codes)>
-                                     change) {
+  const auto sample_sheet = [](std::function<void(std::string& sheet, std::string& codes)>
+                                   change) {
     return [change](ScratchFolder& folder) {
-      testing::WriteAnswerFiles(folder, testing::kWorkedExampleChoices);
+      testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
       folder.Write("kavtest.dat", Bank());
       std::string sheet = *folder.Read("kavopros.txt");
       std::string codes = *folder.Read("kavopros.bin");
@@ -298,7 +298,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
          return filled_wrongly + "kavopros.txt пуст: в нём нет ни одной пары\n";
        }},
       {"two pairs wrong",
-       worked_example([&](std::string& sheet, std::string&) {
+       sample_sheet([&](std::string& sheet, std::string&) {
          unmark_first_pair(sheet, "1");   // pair 1: codes 1 and 2, 2 kept
          unmark_first_pair(sheet, "70");  // pair 35: codes 70 and 69, 69 kept
        }),
@@ -309,7 +309,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 "— поставьте её перед одним; ошибки есть и в других парах: 35 (строка 110)\n";
        }},
       {"UTF-8 with a byte-order mark",
-       worked_example([](std::string& sheet, std::string&) { sheet = "\xEF\xBB\xBF" + sheet; }),
+       sample_sheet([](std::string& sheet, std::string&) { sheet = "\xEF\xBB\xBF" + sheet; }),
        {}, 1,
        [&](const ScratchFolder& folder) {
          return filled_wrongly +
@@ -319,7 +319,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 Command(folder, "determine") + "\n";
        }},
       {"UTF-16",
-       worked_example([](std::string& sheet, std::string&) {
+       sample_sheet([](std::string& sheet, std::string&) {
          std::string wide = "\xFF\xFE";
          for (char c : sheet) wide += {c, '\0'};  // the letters do not matter here
          sheet = wide;
@@ -333,7 +333,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 Command(folder, "determine") + "\n";
        }},
       {"a code file of another questionnaire",
-       worked_example([](std::string&, std::string& codes) {
+       sample_sheet([](std::string&, std::string& codes) {
          codes = codes.substr(8) + codes.substr(0, 8);
        }),
        {}, 1,
@@ -348,12 +348,12 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 Command(folder, "determine --force") + "\n";
        }},
       {"a code file of another questionnaire, forced",
-       worked_example([](std::string&, std::string& codes) {
+       sample_sheet([](std::string&, std::string& codes) {
          codes = codes.substr(8) + codes.substr(0, 8);
        }),
        {"--force"}, 0, [](const ScratchFolder&) { return ""; }},
       {"a few statements edited",
-       worked_example([&](std::string& sheet, std::string&) {
+       sample_sheet([&](std::string& sheet, std::string&) {
          for (int code : {3, 40, 41, 100, 144}) edit_statement(sheet, code);
        }),
        {}, 0, [](const ScratchFolder&) { return ""; }},
@@ -381,7 +381,7 @@ TEST(TypetestCommandTest, DetermineFailsWhenNoResultFileIsWritten) {
                              "утверждениями kavtest.dat, затем создайте опросник: " +
                              Command(folder, "create") + "\n");
 
-  testing::WriteAnswerFiles(folder, testing::kWorkedExampleChoices);
+  testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
   std::filesystem::create_directory(folder / "kavresult.txt");
   CommandRun unwritable = RunIn(folder, {"determine"});
   EXPECT_EQ(unwritable.status, 1);
@@ -391,7 +391,7 @@ TEST(TypetestCommandTest, DetermineFailsWhenNoResultFileIsWritten) {
                                 "остался как был): на месте kavresult.txt стоит папка. Уберите "
                                 "или переименуйте её и повторите: " +
                                 Command(folder, "determine") + "\n");
-  EXPECT_TRUE(unwritable.out.starts_with(Cp1251ToUtf8(testing::kWorkedExampleResult) + "\n"));
+  EXPECT_TRUE(unwritable.out.starts_with(Cp1251ToUtf8(testing::kSampleSheetResult) + "\n"));
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The designed code block, 1..144 in order, for inputs that bring no codes.
-std::string DesignedCodes() {
+// Codes 1 to 144 in pairs, in order: the code block for inputs that bring
+// none.
+std::string CodesOneTo144InPairs() {
   std::string codes;
   for (int code = 1; code <= 144; ++code) typetest::AppendCodeRecord(code, codes);
   return codes;
@@ -98,9 +99,9 @@ void CheckAnswering(const std::string& sheet, std::uint8_t choice_byte) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-  // The first byte chooses: the designed code block, or one taken from the
-  // input whose length the byte also sets (some short, some long).
-  std::string codes = DesignedCodes();
+  // The first byte chooses: codes 1 to 144 in pairs, or a code block taken
+  // from the input whose length the byte also sets (some short, some long).
+  std::string codes = CodesOneTo144InPairs();
   if (data[0] & 1) {
     codes = input.substr(0, 560 + data[0] / 8);
     input.erase(0, codes.size());

@@ -24,10 +24,10 @@ struct AnswerFileBytes {
 // The same two files' bytes.
 AnswerFileBytes MakeAnswerFiles(std::optional<FirstPoleChoices> choices);
 
-// The worked example: 12, 5, 9 and 18 first-pole statements kept, and the
+// The sample sheet: 12, 5, 9 and 18 first-pole statements kept, and the
 // result text they give.
-inline constexpr FirstPoleChoices kWorkedExampleChoices = {12, 5, 9, 18};
-inline constexpr auto kWorkedExampleResult = Cp1251(
+inline constexpr FirstPoleChoices kSampleSheetChoices = {12, 5, 9, 18};
+inline constexpr auto kSampleSheetResult = Cp1251(
     "Соционический тип:\n\n"
     " Рациональность: 67%\n"
     " Этика: 72%\n"

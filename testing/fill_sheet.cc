@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: fill_sheet FOLDER\n");
     return 2;
   }
-  if (!typetest::testing::FillSheet(argv[1], typetest::testing::kWorkedExampleChoices)) {
+  if (!typetest::testing::FillSheet(argv[1], typetest::testing::kSampleSheetChoices)) {
     std::fprintf(stderr, "fill_sheet: cannot fill the answer sheet in %s\n", argv[1]);
     return 1;
   }
