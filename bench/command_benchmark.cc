@@ -1,9 +1,7 @@
-// Both commands in-process on the shipped bank. With --fill-sheet FOLDER it
-// only fills that folder's answer sheet (first statement of every pair kept),
-// so the whole-process figures can be taken on a valid sheet.
+// Both commands in-process on the shipped bank, its answer sheet filled in
+// as the sample sheet is.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,6 +10,8 @@
 #include "score/answer_sheet_reader.h"
 #include "score/determine_type.h"
 #include "score/scoring.h"
+#include "testing/answer_files.h"
+#include "testing/filled_sheet.h"
 #include "testing/scratch_folder.h"
 
 #ifndef TYPETEST_STATEMENT_BANK
@@ -30,21 +30,12 @@ std::string ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void FillSheet(const std::filesystem::path& folder) {
-  std::string sheet = ReadFile(folder / "kavopros.txt");
-  int statement = 0;
-  for (std::size_t at = sheet.find("\n* "); at != std::string::npos; at = sheet.find("\n* ", at + 1)) {
-    if (statement++ % 2 == 1) sheet[at + 1] = ' ';
-  }
-  std::ofstream(folder / "kavopros.txt", std::ios::binary) << sheet;
-}
-
 struct BankFolder {
   BankFolder() {
     folder.Write("kavtest.dat", ReadFile(TYPETEST_STATEMENT_BANK));
     SilentShowMessage silent;
     typetest::CreateQuestionnaire({folder.path(), 1}, silent);
-    FillSheet(folder.path());
+    typetest::testing::FillSheet(folder.path(), typetest::testing::kSampleSheetChoices);
   }
   typetest::testing::ScratchFolder folder;
 };
@@ -83,10 +74,6 @@ BENCHMARK(BM_ReadAndScoreSheet)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--fill-sheet") == 0) {
-    FillSheet(argv[2]);
-    return 0;
-  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

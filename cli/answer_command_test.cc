@@ -70,9 +70,9 @@ int AnsweredPairs(const ScratchFolder& folder) {
   return CountAnswered(FindSheetPairs(*folder.Read("kavopros.txt")));
 }
 
-const std::vector<std::string>& WorkedExampleAnswers() {
+const std::vector<std::string>& SampleSheetAnswers() {
   static const std::vector<std::string> answers =
-      AnswersOf(testing::MakeAnswerFiles(testing::kWorkedExampleChoices).sheet);
+      AnswersOf(testing::MakeAnswerFiles(testing::kSampleSheetChoices).sheet);
   return answers;
 }
 
@@ -84,7 +84,7 @@ struct HandFilled {
 
 HandFilled FillByHand() {
   ScratchFolder folder;
-  testing::WriteAnswerFiles(folder, testing::kWorkedExampleChoices);
+  testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
   ScriptedConsole console("");
   EXPECT_EQ(RunTypetest({"-C", folder.path().string(), "determine"}, console), 0);
   return {*folder.Read("kavresult.txt"), console.out};
@@ -94,7 +94,7 @@ TEST(AnswerCommandTest, WholeScriptGivesTheResultOfFillingByHand) {
   HandFilled by_hand = FillByHand();
   ScratchFolder folder;
   testing::WriteAnswerFiles(folder, std::nullopt);
-  const std::vector<std::string>& answers = WorkedExampleAnswers();
+  const std::vector<std::string>& answers = SampleSheetAnswers();
 
   Answered run = Answer(folder, "\n" + Script(answers, 0, 72) + "2\nnot read\n");
 
@@ -109,7 +109,7 @@ TEST(AnswerCommandTest, ScriptCutShortThenContinued) {
   HandFilled by_hand = FillByHand();
   ScratchFolder folder;
   testing::WriteAnswerFiles(folder, std::nullopt);
-  const std::vector<std::string>& answers = WorkedExampleAnswers();
+  const std::vector<std::string>& answers = SampleSheetAnswers();
 
   Answered first = Answer(folder, Script(answers, 0, 30));
   EXPECT_EQ(first.status, 0);
@@ -211,14 +211,14 @@ TEST(AnswerCommandTest, OnlyTheRejectedAsterisksGo) {
 
 TEST(AnswerCommandTest, BarsFollowTheResultOnATerminal) {
   ScratchFolder folder;
-  testing::WriteAnswerFiles(folder, testing::kWorkedExampleChoices);
+  testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
   ScriptedConsole console("");
   console.out_is_terminal = true;
   EXPECT_EQ(RunTypetest({"-C", folder.path().string(), "determine"}, console), 0);
-  EXPECT_TRUE(console.out.starts_with(Cp1251ToUtf8(testing::kWorkedExampleResult) + "\n\n" +
+  EXPECT_TRUE(console.out.starts_with(Cp1251ToUtf8(testing::kSampleSheetResult) + "\n\n" +
                                       DichotomyBars({12, 5, 9, 18}, 79)))
       << console.out;
-  EXPECT_EQ(folder.Read("kavresult.txt"), testing::kWorkedExampleResult.str());
+  EXPECT_EQ(folder.Read("kavresult.txt"), testing::kSampleSheetResult.str());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 # answer.
 set -uo pipefail
 exe="$1"
+. "$(dirname "$0")/../tools/wine-env.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

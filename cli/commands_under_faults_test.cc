@@ -96,7 +96,7 @@ TEST(CommandsUnderFaultsTest, CreateLeavesTheOldSetOrTheNewOne) {
 }
 
 MemoryFileSystem FolderBeforeDetermine() {
-  testing::AnswerFileBytes files = testing::MakeAnswerFiles(testing::kWorkedExampleChoices);
+  testing::AnswerFileBytes files = testing::MakeAnswerFiles(testing::kSampleSheetChoices);
   MemoryFileSystem fs;
   fs.AddFile("work/kavopros.txt", files.sheet);
   fs.AddFile("work/kavopros.bin", files.codes);
@@ -105,7 +105,7 @@ MemoryFileSystem FolderBeforeDetermine() {
 }
 
 TEST(CommandsUnderFaultsTest, DetermineLeavesTheOldResultOrTheNewOne) {
-  const std::string new_result = testing::kWorkedExampleResult.str();
+  const std::string new_result = testing::kSampleSheetResult.str();
   MemoryFileSystem clean = FolderBeforeDetermine();
   RecordingShowMessage clean_shown;
   ASSERT_TRUE(DetermineType({kFolder, &clean}, clean_shown).result_written());

@@ -12,7 +12,7 @@
 #include "generate/create_questionnaire.h"
 #include "generate/printable_questionnaire.h"
 #include "model/answer_sheet_format.h"
-#include "score/answered_pairs.h"
+#include "score/answer_sheet_pairs.h"
 #include "score/sheet_encoding.h"
 
 namespace typetest {
@@ -40,7 +40,7 @@ std::optional<KeptSheet> WhyKeepSheet(const WorkingFolder& folder) {
                      save_right + "запустите:"};
   }
   const int pair_count = kSheetStatementCount / 2;
-  int answered = ReadSheetAnswers(SkipUtf8ByteOrderMark(sheet.bytes)).answered();
+  int answered = CountAnswered(FindSheetPairs(SkipUtf8ByteOrderMark(sheet.bytes)));
   if (answered == 0) return std::nullopt;
   // The reader takes a byte-order mark for a statement line.
   std::string before_determining =

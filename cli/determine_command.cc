@@ -14,7 +14,7 @@
 #include "generate/create_questionnaire.h"
 #include "model/answer_sheet_format.h"
 #include "model/cp1251.h"
-#include "score/answered_pairs.h"
+#include "score/answer_sheet_pairs.h"
 #include "score/determine_type.h"
 #include "score/result_file.h"
 #include "score/sheet_encoding.h"
@@ -64,7 +64,7 @@ std::optional<std::string> ForeignSheet(const WorkingFolder& folder, const Answe
 // A sheet with answers is replaced only by create --force, and its answers
 // are then lost.
 std::string Recreate(const WorkingFolder& folder, const FileBytes& sheet) {
-  if (ReadSheetAnswers(SkipUtf8ByteOrderMark(sheet.bytes)).answered() == 0) {
+  if (CountAnswered(FindSheetPairs(SkipUtf8ByteOrderMark(sheet.bytes))) == 0) {
     return "создайте опросник заново: " + folder.Command("create");
   }
   return "создайте опросник заново: " + folder.Command("create --force") +
@@ -133,7 +133,7 @@ std::string UnderError(const WorkingFolder& folder, const AnswerFiles& files,
       }
       return WhyAnswerFilesUnread(folder, files);
     case SheetOutcome::kSheetFilledWrongly:
-      return WhereReadingStopped(report.stop, ReadSheetAnswers(files.sheet.bytes));
+      return WhereReadingStopped(report.stop, FindSheetPairs(files.sheet.bytes));
     case SheetOutcome::kAnswersRead:
       if (!report.status.ok()) return WhyResultUnwritten(folder, report.status);
       break;

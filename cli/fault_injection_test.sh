@@ -10,6 +10,7 @@ set -uo pipefail
 typetest="$1"
 make_source="$2"
 check_questionnaire="$3"
+fill_sheet="$4"
 failures=0
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -172,9 +173,7 @@ filled_folder() {  # name: a folder with a filled sheet and an earlier result
   rm -rf "$folder"; mkdir -p "$folder"
   "$make_source" 72 "$folder/kavtest.dat"
   "$typetest" -C "$folder" create >/dev/null
-  # Keep the first statement of every pair.
-  awk '/^\* / { if (kept++ % 2) sub(/^\* /, "  ") } { print }' "$folder/kavopros.txt" > "$folder/sheet"
-  mv "$folder/sheet" "$folder/kavopros.txt"
+  "$fill_sheet" "$folder"
   printf 'an earlier result' > "$folder/kavresult.txt"
   echo "$folder"
 }

@@ -5,6 +5,7 @@
 set -uo pipefail
 typetest="$1"
 run_script="$2"
+fill_sheet="$3"
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,9 +18,7 @@ said=$(run) || fail "first run: $said"
 [ -s "$folder/kavopros.txt" ] && [ -s "$folder/kavtest.dat" ] || fail "first run made no sheet: $(ls "$folder")"
 case "$said" in *"determine"*) ;; *) fail "first run did not say what to run next: $said" ;; esac
 
-# Keep the first statement of every pair.
-awk '/^\* / { if (kept++ % 2) sub(/^\* /, "  ") } { print }' "$folder/kavopros.txt" > "$work/sheet"
-mv "$work/sheet" "$folder/kavopros.txt"
+"$fill_sheet" "$folder" || fail "the sheet could not be filled in"
 answers=$(sha256sum < "$folder/kavopros.txt")
 
 said=$(run) || fail "second run: $said"

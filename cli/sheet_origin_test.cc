@@ -76,7 +76,7 @@ TEST(SheetOriginTest, ASheetBelongsToItsCodeFileUnlessMostTextsAreMisplaced) {
        {144, 0, 0}, false},
   };
   ScratchFolder folder;
-  testing::WriteAnswerFiles(folder, testing::kWorkedExampleChoices);
+  testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
   for (const Case& c : cases) {
     Files files{*folder.Read("kavopros.txt"), *folder.Read("kavopros.bin"), Bank()};
     c.change(files);

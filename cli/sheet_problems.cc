@@ -1,7 +1,5 @@
 #include "cli/sheet_problems.h"
 
-#include <vector>
-
 #include "cli/russian_count.h"
 
 namespace typetest {
@@ -29,22 +27,22 @@ std::string Fault(SheetFault fault) {
   return "";
 }
 
-bool IsUnfilled(const SheetAnswers& answers) {
-  if (answers.pairs.size() != static_cast<std::size_t>(kSheetPairCount)) return false;
-  for (const PairOnSheet& pair : answers.pairs) {
-    if (pair.answer != PairAnswer::kBothMarked) return false;
+bool IsUnfilled(const std::vector<SheetPair>& pairs) {
+  if (pairs.size() != static_cast<std::size_t>(kSheetPairCount)) return false;
+  for (const SheetPair& pair : pairs) {
+    if (!pair.both_marked()) return false;
   }
   return true;
 }
 
 // "; ошибки есть и в других парах: 5 (строка 22), 17 (строка 58)"
-std::string OtherWrongPairs(int stopped_at, const SheetAnswers& answers) {
+std::string OtherWrongPairs(int stopped_at, const std::vector<SheetPair>& pairs) {
   std::vector<std::string> others;
-  for (std::size_t k = 0; k < answers.pairs.size(); ++k) {
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
     int pair = static_cast<int>(k) + 1;
-    if (pair == stopped_at || answers.pairs[k].answer == PairAnswer::kAnswered) continue;
+    if (pair == stopped_at || pairs[k].answered()) continue;
     others.push_back(std::to_string(pair) + " (строка " +
-                     std::to_string(answers.pairs[k].line) + ")");
+                     std::to_string(pairs[k].lines[1].line) + ")");
   }
   if (others.empty()) return "";
   if (others.size() > kPairsListed) {
@@ -57,16 +55,16 @@ std::string OtherWrongPairs(int stopped_at, const SheetAnswers& answers) {
 
 }  // namespace
 
-std::string WhereReadingStopped(const SheetStop& stop, const SheetAnswers& answers) {
+std::string WhereReadingStopped(const SheetStop& stop, const std::vector<SheetPair>& pairs) {
   if (stop.fault == SheetFault::kEndsEarly && stop.line == 0) {
     return "kavopros.txt пуст: в нём нет ни одной пары\n";
   }
-  if (IsUnfilled(answers)) {
+  if (IsUnfilled(pairs)) {
     return "kavopros.txt ещё не заполнен: во всех " + std::to_string(kSheetPairCount) +
            " парах звёздочки стоят перед обоими утверждениями — оставьте в каждой паре одну\n";
   }
   std::string where = Place(stop.line, stop.pair) + ": " + Fault(stop.fault);
-  if (stop.fault != SheetFault::kEndsEarly) where += OtherWrongPairs(stop.pair, answers);
+  if (stop.fault != SheetFault::kEndsEarly) where += OtherWrongPairs(stop.pair, pairs);
   return where + "\n";
 }
 

@@ -4,17 +4,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "score/answer_sheet_pairs.h"
 #include "score/answer_sheet_reader.h"
-#include "score/answered_pairs.h"
 #include "score/sheet_encoding.h"
 
 namespace typetest {
 
-// The pair the reading stopped at, and the other wrongly filled pairs that
-// `answers` (the same sheet's bytes) shows, so that all can be put right at
-// once. Ends with LF.
-std::string WhereReadingStopped(const SheetStop& stop, const SheetAnswers& answers);
+// The pair the reading stopped at, and the other wrongly filled pairs among
+// `pairs` (the same sheet's), so that all can be put right at once. Ends
+// with LF.
+std::string WhereReadingStopped(const SheetStop& stop, const std::vector<SheetPair>& pairs);
 
 // For a sheet in UTF-8 with a byte-order mark or in UTF-16: which it is and
 // how to save it right, then `command` to run again. Ends with LF.

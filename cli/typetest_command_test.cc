@@ -4,13 +4,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 
 #include "cli/program_name.h"
 #include "cli/working_folder.h"
 #include "model/answer_sheet_format.h"
 #include "model/cp1251.h"
-#include "model/statement_code.h"
 #include "testing/answer_files.h"
 #include "testing/scratch_folder.h"
 
@@ -203,48 +201,23 @@ TEST(TypetestCommandTest, CreateKeepsASheetWithAnswersUnlessForced) {
   }
 }
 
-// Keeps the first-pole statement in the first counts[d] of the 18 pairs of
-// dichotomy d (pairs ordered by code), the second-pole one in the others.
-bool Keeps(StatementCode code, const testing::FirstPoleChoices& counts) {
-  int pair_in_dichotomy = (code - 1) % 36 / 2 + 1;
-  return IsFirstPole(code) == (pair_in_dichotomy <= counts[DichotomyOfCode(code)]);
-}
-
-// Does what the user does: removes the asterisk before every statement not
-// kept, finding each statement's code in the code file.
-void FillSheet(const ScratchFolder& folder, const testing::FirstPoleChoices& counts) {
-  std::string codes = *folder.Read("kavopros.bin");
-  std::istringstream sheet(*folder.Read("kavopros.txt"));
-  std::string filled;
-  std::size_t statement = 0;
-  for (std::string line; std::getline(sheet, line);) {
-    if (line.starts_with("* ")) {
-      auto record = reinterpret_cast<const unsigned char*>(codes.data()) + 4 * statement++;
-      if (!Keeps(DecodeCodeRecord(record), counts)) line.erase(0, 2);
-    }
-    filled += line + "\n";
-  }
-  ASSERT_EQ(statement, 144u);
-  folder.Write("kavopros.txt", filled);
-}
-
 TEST(TypetestCommandTest, CreateThenDetermineFromEndToEnd) {
   ScratchFolder folder;
   folder.Write("kavtest.dat", Bank());
   ASSERT_EQ(RunIn(folder, {"create"}).status, 0);
-  FillSheet(folder, testing::kWorkedExampleChoices);
+  ASSERT_TRUE(testing::FillSheet(folder.path(), testing::kSampleSheetChoices));
   folder.Write("kavresult.txt", "earlier result");
 
   CommandRun run = RunIn(folder, {"determine"});
 
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(folder.Read("kavresult.txt"), testing::kWorkedExampleResult.str());
+  EXPECT_EQ(folder.Read("kavresult.txt"), testing::kSampleSheetResult.str());
   EXPECT_EQ(folder.Listing(),
             "kavopros.bin kavopros.txt kavopros_h.txt kavresult.txt kavtest.dat ");
   // The result as the dialog shows it, then what it means; sensing is split
   // evenly, so the command line names the type intuition would have given.
-  const std::string result = Cp1251ToUtf8(testing::kWorkedExampleResult) + "\n";
+  const std::string result = Cp1251ToUtf8(testing::kSampleSheetResult) + "\n";
   ASSERT_TRUE(run.out.starts_with(result)) << run.out;
   std::string explanation = run.out.substr(result.size());
   EXPECT_TRUE(explanation.starts_with("\nКак читать результат:\n")) << explanation;
@@ -268,10 +241,10 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
       folder.Write("kavopros.bin", std::string(576, '\1'));
     };
   };
-  const auto worked_example = [](std::function<void(std::string& sheet, std::string& codes)>
-                                     change) {
+  const auto sample_sheet = [](std::function<void(std::string& sheet, std::string& codes)>
+                                   change) {
     return [change](ScratchFolder& folder) {
-      testing::WriteAnswerFiles(folder, testing::kWorkedExampleChoices);
+      testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
       folder.Write("kavtest.dat", Bank());
       std::string sheet = *folder.Read("kavopros.txt");
       std::string codes = *folder.Read("kavopros.bin");
@@ -325,7 +298,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
          return filled_wrongly + "kavopros.txt пуст: в нём нет ни одной пары\n";
        }},
       {"two pairs wrong",
-       worked_example([&](std::string& sheet, std::string&) {
+       sample_sheet([&](std::string& sheet, std::string&) {
          unmark_first_pair(sheet, "1");   // pair 1: codes 1 and 2, 2 kept
          unmark_first_pair(sheet, "70");  // pair 35: codes 70 and 69, 69 kept
        }),
@@ -336,7 +309,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 "— поставьте её перед одним; ошибки есть и в других парах: 35 (строка 110)\n";
        }},
       {"UTF-8 with a byte-order mark",
-       worked_example([](std::string& sheet, std::string&) { sheet = "\xEF\xBB\xBF" + sheet; }),
+       sample_sheet([](std::string& sheet, std::string&) { sheet = "\xEF\xBB\xBF" + sheet; }),
        {}, 1,
        [&](const ScratchFolder& folder) {
          return filled_wrongly +
@@ -346,7 +319,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 Command(folder, "determine") + "\n";
        }},
       {"UTF-16",
-       worked_example([](std::string& sheet, std::string&) {
+       sample_sheet([](std::string& sheet, std::string&) {
          std::string wide = "\xFF\xFE";
          for (char c : sheet) wide += {c, '\0'};  // the letters do not matter here
          sheet = wide;
@@ -360,7 +333,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 Command(folder, "determine") + "\n";
        }},
       {"a code file of another questionnaire",
-       worked_example([](std::string&, std::string& codes) {
+       sample_sheet([](std::string&, std::string& codes) {
          codes = codes.substr(8) + codes.substr(0, 8);
        }),
        {}, 1,
@@ -375,12 +348,12 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 Command(folder, "determine --force") + "\n";
        }},
       {"a code file of another questionnaire, forced",
-       worked_example([](std::string&, std::string& codes) {
+       sample_sheet([](std::string&, std::string& codes) {
          codes = codes.substr(8) + codes.substr(0, 8);
        }),
        {"--force"}, 0, [](const ScratchFolder&) { return ""; }},
       {"a few statements edited",
-       worked_example([&](std::string& sheet, std::string&) {
+       sample_sheet([&](std::string& sheet, std::string&) {
          for (int code : {3, 40, 41, 100, 144}) edit_statement(sheet, code);
        }),
        {}, 0, [](const ScratchFolder&) { return ""; }},
@@ -408,7 +381,7 @@ TEST(TypetestCommandTest, DetermineFailsWhenNoResultFileIsWritten) {
                              "утверждениями kavtest.dat, затем создайте опросник: " +
                              Command(folder, "create") + "\n");
 
-  testing::WriteAnswerFiles(folder, testing::kWorkedExampleChoices);
+  testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
   std::filesystem::create_directory(folder / "kavresult.txt");
   CommandRun unwritable = RunIn(folder, {"determine"});
   EXPECT_EQ(unwritable.status, 1);
@@ -418,7 +391,7 @@ TEST(TypetestCommandTest, DetermineFailsWhenNoResultFileIsWritten) {
                                 "остался как был): на месте kavresult.txt стоит папка. Уберите "
                                 "или переименуйте её и повторите: " +
                                 Command(folder, "determine") + "\n");
-  EXPECT_TRUE(unwritable.out.starts_with(Cp1251ToUtf8(testing::kWorkedExampleResult) + "\n"));
+  EXPECT_TRUE(unwritable.out.starts_with(Cp1251ToUtf8(testing::kSampleSheetResult) + "\n"));
 }
 
 }  // namespace

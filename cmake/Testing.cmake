@@ -19,11 +19,15 @@ endif()
 
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   set(TYPETEST_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-  set(TYPETEST_TEST_ENVIRONMENT
-      WINEPREFIX=${TYPETEST_WINE_PREFIX}
-      WINEDEBUG=-all
-      "WINEDLLOVERRIDES=mscoree,mshtml="
-      LC_ALL=ru_RU.UTF-8)
+  # The prefix, and what tools/wine-env.sh exports for the scripts.
+  set(TYPETEST_TEST_ENVIRONMENT WINEPREFIX=${TYPETEST_WINE_PREFIX})
+  set(wine_env ${CMAKE_SOURCE_DIR}/tools/wine-env.sh)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wine_env})
+  file(STRINGS ${wine_env} wine_exports REGEX "^export ")
+  foreach(wine_export IN LISTS wine_exports)
+    string(REGEX REPLACE "^export ([A-Za-z_]+)=\"?([^\"]*)\"?$" "\\1=\\2" variable "${wine_export}")
+    list(APPEND TYPETEST_TEST_ENVIRONMENT "${variable}")
+  endforeach()
   add_test(NAME wine_prefix
            COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-prefix.sh ${TYPETEST_WINE_PREFIX})
   set_tests_properties(wine_prefix PROPERTIES

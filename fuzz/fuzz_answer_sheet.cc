@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "model/answer_sheet_format.h"
 #include "model/memory_file_system.h"
 #include "score/answer_sheet_edit.h"
 #include "score/answer_sheet_pairs.h"
 #include "score/answer_sheet_reader.h"
-#include "score/answered_pairs.h"
 #include "score/determine_type.h"
 #include "testing/recording_show_message.h"
 
@@ -24,36 +24,33 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The designed code block, 1..144 in order, for inputs that bring no codes.
-std::string DesignedCodes() {
+// Codes 1 to 144 in pairs, in order: the code block for inputs that bring
+// none.
+std::string CodesOneTo144InPairs() {
   std::string codes;
-  for (int code = 1; code <= 144; ++code) codes += std::string{static_cast<char>(code), 0, 0, 0};
+  for (int code = 1; code <= 144; ++code) typetest::AppendCodeRecord(code, codes);
   return codes;
 }
 
 // The pairs read from the bytes are answered up to where the reader stopped,
 // and the pair it stopped at has the fault it named, on the same line.
 void CheckAnswersAgree(const typetest::SheetReading& reading, std::string_view sheet) {
-  using typetest::PairAnswer;
-  typetest::SheetAnswers answers = typetest::ReadSheetAnswers(sheet);
+  std::vector<typetest::SheetPair> pairs = typetest::FindSheetPairs(sheet);
   if (reading.outcome == typetest::SheetOutcome::kAnswersRead) {
-    Check(answers.answered() == 72);
+    Check(typetest::CountAnswered(pairs) == 72);
     return;
   }
   const typetest::SheetStop& stop = reading.stop;
   auto before = static_cast<std::size_t>(stop.pair - 1);
-  for (std::size_t k = 0; k < before && k < answers.pairs.size(); ++k) {
-    Check(answers.pairs[k].answer == PairAnswer::kAnswered);
-  }
+  for (std::size_t k = 0; k < before && k < pairs.size(); ++k) Check(pairs[k].answered());
   if (stop.fault == typetest::SheetFault::kEndsEarly) {
-    Check(answers.pairs.size() == before);
+    Check(pairs.size() == before);
     return;
   }
-  Check(answers.pairs.size() > before);
-  Check(answers.pairs[before].answer == (stop.fault == typetest::SheetFault::kBothMarked
-                                             ? PairAnswer::kBothMarked
-                                             : PairAnswer::kNeitherMarked));
-  Check(answers.pairs[before].line == stop.line);
+  Check(pairs.size() > before);
+  Check(!pairs[before].answered());
+  Check(pairs[before].both_marked() == (stop.fault == typetest::SheetFault::kBothMarked));
+  Check(pairs[before].lines[1].line == stop.line);
 }
 
 std::string WithoutAsterisks(std::string text) {
@@ -102,9 +99,9 @@ void CheckAnswering(const std::string& sheet, std::uint8_t choice_byte) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-  // The first byte chooses: the designed code block, or one taken from the
-  // input whose length the byte also sets (some short, some long).
-  std::string codes = DesignedCodes();
+  // The first byte chooses: codes 1 to 144 in pairs, or a code block taken
+  // from the input whose length the byte also sets (some short, some long).
+  std::string codes = CodesOneTo144InPairs();
   if (data[0] & 1) {
     codes = input.substr(0, 560 + data[0] / 8);
     input.erase(0, codes.size());

@@ -1,6 +1,5 @@
 // The create command on any statement source, through the same code the
 // button runs: it always finishes, and the three files agree with each other.
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>

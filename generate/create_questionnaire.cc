@@ -47,25 +47,24 @@ struct Outputs {
   OutputFile printable;
 };
 
-// One pair's lines for the answer sheet and the printable questionnaire,
-// gathered so that each output gets one write a pair, and the number of the
-// last item. Reused from pair to pair.
+// One pair's lines for the answer sheet and the printable questionnaire and
+// its code records, gathered so that each output gets one write a pair, and
+// the number of the last item. Reused from pair to pair.
 struct PairLines {
   std::string sheet;
+  std::string codes;
   std::string printable;
   DecimalCounter item_number;
 };
 
-// Adds one statement to the pair's lines, writes its code and notes its pole
-// for the key.
-void AddStatement(const Piece& line, Outputs& outputs, std::vector<std::uint8_t>& item_poles,
-                  PairLines& lines) {
+// Adds one statement and its code to the pair's lines and notes its pole for
+// the key.
+void AddStatement(const Piece& line, std::vector<std::int8_t>& item_poles, PairLines& lines) {
   StatementCode code = ParseStatementCode(line.text);
   std::string_view text = StatementText(line.Examined());
-  outputs.codes.WriteInt32LittleEndian(code);
   AppendAnswerSheetLine(text, lines.sheet);
-  int pole = PoleOfCode(code);
-  item_poles.push_back(pole == kNoPole ? kItemWithoutPole : static_cast<std::uint8_t>(pole));
+  AppendCodeRecord(code, lines.codes);
+  item_poles.push_back(static_cast<std::int8_t>(PoleOfCode(code)));
   lines.item_number.Increment();
   AppendPrintableItemLine(lines.item_number.text(), text, lines.printable);
 }
@@ -77,7 +76,7 @@ Status WritePairs(TextReader& source, const std::filesystem::path& source_path,
                   const std::vector<std::int64_t>& pair_table, Outputs& outputs) {
   outputs.sheet.Write(AnswerSheetHeader());
   outputs.printable.Write(PrintableHeader());
-  std::vector<std::uint8_t> item_poles;
+  std::vector<std::int8_t> item_poles;
   item_poles.reserve(2 * pair_table.size());
   Piece first;
   Piece second;
@@ -87,12 +86,14 @@ Status WritePairs(TextReader& source, const std::filesystem::path& source_path,
     Status status = ReadPair(source, source_path, pair_table[i], first, second);
     if (!status.ok()) return status;
     lines.sheet.clear();
+    lines.codes.clear();
     lines.printable.clear();
-    AddStatement(first, outputs, item_poles, lines);
-    AddStatement(second, outputs, item_poles, lines);
+    AddStatement(first, item_poles, lines);
+    AddStatement(second, item_poles, lines);
     lines.sheet += '\n';
     lines.printable += '\n';
     outputs.sheet.Write(lines.sheet);
+    outputs.codes.Write(lines.codes);
     outputs.printable.Write(lines.printable);
   }
   WriteTestKey(item_poles, [&outputs](std::string_view part) { outputs.printable.Write(part); });

@@ -48,7 +48,7 @@ const std::string kPrintableHeader = WithCrLf(Cp1251(
 
 std::string Codes(std::initializer_list<std::uint8_t> codes) {
   std::string bytes;
-  for (std::uint8_t code : codes) bytes += std::string{static_cast<char>(code), 0, 0, 0};
+  for (std::uint8_t code : codes) AppendCodeRecord(code, bytes);
   return bytes;
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -41,19 +40,6 @@ TEST(PairShuffleTest, ResultIsOneCycleThroughEveryEntry) {
         ++steps;
       } while (at != 0 && steps <= count);
       EXPECT_EQ(steps, count) << count << " entries, seed " << seed;
-    }
-  }
-}
-
-// The index can also be written with the double nearest to -1/32769; both
-// forms must pick the same entry for every draw and distance.
-TEST(PairShuffleTest, IntegerIndexAgreesWithTheFloatingPointForm) {
-  const double factor = -3.0516646830846227e-05;
-  for (std::int64_t after : {1, 2, 3, 71, 255, 1000, 65535, 1000000}) {
-    for (std::int64_t r = 0; r <= 32767; ++r) {
-      std::int64_t integer = 1 + (r + 1) * after / 32769;
-      auto k = static_cast<std::int64_t>((r + 1.0) * static_cast<double>(after) * factor);
-      ASSERT_EQ(integer, 1 - k) << "r " << r << " after " << after;
     }
   }
 }

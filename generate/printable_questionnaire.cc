@@ -65,15 +65,15 @@ class KeyBlocks {
 
 // The items of one pole are found with memchr: a key line holds about one
 // item in eight.
-void WriteKeyLine(int pole, std::span<const std::uint8_t> item_poles, KeyBlocks& key) {
+void WriteKeyLine(int pole, std::span<const std::int8_t> item_poles, KeyBlocks& key) {
   key.Add(PoleName(pole));
   key.Add(": ");
-  const std::uint8_t* const items = item_poles.data();
+  const std::int8_t* const items = item_poles.data();
   bool first = true;
   for (std::size_t i = 0; i < item_poles.size(); ++i) {
     const void* found = std::memchr(items + i, pole, item_poles.size() - i);
     if (found == nullptr) break;
-    i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - items);
+    i = static_cast<std::size_t>(static_cast<const std::int8_t*>(found) - items);
     key.AddItem(first, i + 1);
     first = false;
   }
@@ -91,7 +91,7 @@ void AppendPrintableItemLine(std::string_view item_number, std::string_view stat
   line += '\n';
 }
 
-void WriteTestKey(std::span<const std::uint8_t> item_poles,
+void WriteTestKey(std::span<const std::int8_t> item_poles,
                   const std::function<void(std::string_view)>& write) {
   KeyBlocks key(write);
   key.Add(kKeyTitle);

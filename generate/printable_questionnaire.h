@@ -12,10 +12,6 @@ namespace typetest {
 
 inline constexpr char kPrintableQuestionnaireName[] = "kavopros_h.txt";
 
-// Pole index of each item in item order (item 1 first), or this for a
-// statement whose code belongs to no pole.
-inline constexpr std::uint8_t kItemWithoutPole = 0xFF;
-
 std::string_view PrintableHeader();
 
 // Appends "%i. %s\n" to `line`; the item number comes as its decimal text.
@@ -24,9 +20,10 @@ void AppendPrintableItemLine(std::string_view item_number, std::string_view stat
 
 // Writes the test key, from the empty line before "Ключ к тесту" to the last
 // key line, which has no line end. Each key line holds exactly the items of
-// its pole, ascending. The key goes out in blocks of a few thousand bytes:
-// it may be long.
-void WriteTestKey(std::span<const std::uint8_t> item_poles,
+// its pole, ascending. `item_poles` holds each item's pole in item order
+// (item 1 first), kNoPole for a statement whose code belongs to no pole. The
+// key goes out in blocks of a few thousand bytes: it may be long.
+void WriteTestKey(std::span<const std::int8_t> item_poles,
                   const std::function<void(std::string_view)>& write);
 
 }  // namespace typetest

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "model/cp1251.h"
+#include "model/statement_code.h"
 
 namespace typetest {
 namespace {
 
 TEST(PrintableQuestionnaireTest, KeyListsExactlyEachPolesItems) {
   // Items 1..6: poles 0, 1, none, 0, 7, 0.
-  const std::vector<std::uint8_t> item_poles = {0, 1, kItemWithoutPole, 0, 7, 0};
+  const std::vector<std::int8_t> item_poles = {0, 1, kNoPole, 0, 7, 0};
   std::string key;
   WriteTestKey(item_poles, [&key](std::string_view part) { key += part; });
   EXPECT_EQ(key,
@@ -25,7 +26,7 @@ TEST(PrintableQuestionnaireTest, KeyListsExactlyEachPolesItems) {
 
 // Many blocks' worth of key: the same text, in few calls.
 TEST(PrintableQuestionnaireTest, LongKeyComesInBlocks) {
-  std::vector<std::uint8_t> item_poles(30000);
+  std::vector<std::int8_t> item_poles(30000);
   std::string lists[2];
   for (std::size_t i = 0; i < item_poles.size(); ++i) {
     item_poles[i] = i % 7 == 0 ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "model/answer_sheet_format.h"
 
+#include <cstdint>
+
 #include "model/cp1251.h"
 
 namespace typetest {
@@ -18,6 +20,13 @@ void AppendAnswerSheetLine(std::string_view statement_text, std::string& line) {
   line += "* ";
   line += statement_text;
   line += '\n';
+}
+
+void AppendCodeRecord(StatementCode code, std::string& records) {
+  auto bits = static_cast<std::uint32_t>(code);
+  for (std::size_t i = 0; i < kCodeRecordSize; ++i) {
+    records += static_cast<char>((bits >> (8 * i)) & 0xFF);
+  }
 }
 
 StatementCode DecodeCodeRecord(const unsigned char* record) {

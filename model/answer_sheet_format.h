@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,7 +25,9 @@ std::string_view AnswerSheetHeader();
 // starts out marked.
 void AppendAnswerSheetLine(std::string_view statement_text, std::string& line);
 
-// One code file record: a signed 32-bit little-endian integer.
+// One code file record, kCodeRecordSize bytes: a signed 32-bit
+// little-endian integer. The generator appends them, the reader decodes them.
+void AppendCodeRecord(StatementCode code, std::string& records);
 // REQUIRES: `record` points at kCodeRecordSize readable bytes.
 StatementCode DecodeCodeRecord(const unsigned char* record);
 

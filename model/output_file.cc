@@ -63,14 +63,6 @@ void OutputFile::Write(std::string_view bytes) {
   }
 }
 
-void OutputFile::WriteInt32LittleEndian(std::int32_t value) {
-  auto bits = static_cast<std::uint32_t>(value);
-  if (kBufferSize - pending_size_ < 4) Flush();
-  char* record = pending_.get() + pending_size_;
-  for (int i = 0; i < 4; ++i) record[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-  pending_size_ += 4;
-}
-
 void OutputFile::Buffer(std::string_view bytes) {
   if (bytes.empty()) return;
   if (bytes.size() <= kBufferSize - pending_size_) {  // nearly always

@@ -4,7 +4,7 @@
 // file as it was.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,7 +32,6 @@ class OutputFile {
   // A failed write is remembered and returned by Finish; writing goes on
   // cheaply, so that callers need not check every line.
   void Write(std::string_view bytes);
-  void WriteInt32LittleEndian(std::int32_t value);
 
   // Writes out what is buffered; the first failure of any write so far.
   Status Finish();

@@ -17,7 +17,7 @@ TEST(OutputFileTest, TextModeWritesCrLfAndBinaryWritesAsIs) {
   ASSERT_TRUE(binary.Create().ok());
   text.Write("x\ny\r\n");
   binary.Write("x\n");
-  binary.WriteInt32LittleEndian(-2);
+  binary.Write(std::string("\xFE\xFF\xFF\xFF", 4));
   OutputFile* const both[] = {&text, &binary};
   ASSERT_TRUE(CommitOutputs(fs, "f", both).ok());
   EXPECT_EQ(fs.FileBytes("f/a.txt"), "x\r\ny\r\r\n");

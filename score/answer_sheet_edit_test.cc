@@ -18,7 +18,7 @@ using testing::WithCrLf;
 
 std::string CodesInOrder() {
   std::string codes;
-  for (int code = 1; code <= 144; ++code) codes += std::string{static_cast<char>(code), 0, 0, 0};
+  for (int code = 1; code <= 144; ++code) AppendCodeRecord(code, codes);
   return codes;
 }
 

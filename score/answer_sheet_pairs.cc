@@ -4,7 +4,7 @@
 
 #include "model/answer_sheet_format.h"
 #include "model/line_class.h"
-#include "model/text_reader.h"
+#include "score/text_pieces.h"
 
 namespace typetest {
 namespace {
@@ -13,26 +13,26 @@ constexpr int kReadPairCount = kSheetStatementCount / 2;
 
 // Within a piece every character stands at its own byte: the only two bytes
 // read as one, a CR LF, end the piece.
-SheetLine LineOfPiece(const Piece& piece, std::size_t start, std::size_t end) {
+SheetLine LineOfPiece(const Piece& piece, std::size_t start, std::size_t end, std::int64_t line) {
   std::string_view examined = piece.Examined();
   std::size_t deciding = 0;
   while (deciding < examined.size() && IsTextWhitespace(examined[deciding])) ++deciding;
-  return {start, start + deciding, end, ClassifyLine(examined) == LineClass::kMarked};
+  return {start, start + deciding, end, ClassifyLine(examined) == LineClass::kMarked, line};
 }
 
 }  // namespace
 
 std::vector<SheetPair> FindSheetPairs(std::string_view sheet) {
   std::vector<SheetPair> pairs;
-  TextReader reader(sheet);
+  TextPieces pieces(sheet);
   Piece piece;
   SheetPair pair;
   int content_lines = 0;
   std::size_t start = 0;
-  while (static_cast<int>(pairs.size()) < kReadPairCount && reader.ReadPiece(piece)) {
-    std::size_t end = static_cast<std::size_t>(reader.Position());
+  while (static_cast<int>(pairs.size()) < kReadPairCount && pieces.Next(piece)) {
+    std::size_t end = static_cast<std::size_t>(pieces.position());
     if (IsContent(ClassifyLine(piece.Examined()))) {
-      pair.lines[content_lines++ % 2] = LineOfPiece(piece, start, end);
+      pair.lines[content_lines++ % 2] = LineOfPiece(piece, start, end, pieces.line());
       if (content_lines % 2 == 0) pairs.push_back(pair);
     }
     start = end;

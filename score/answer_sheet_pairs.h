@@ -1,12 +1,14 @@
-// Where the pairs of an answer sheet stand in its bytes, found the way the
-// answer sheet reader finds them: piece by piece, content lines 2j - 1 and
-// 2j forming pair j, and nothing past the last pair the reader looks at. The
-// answer command edits the sheet at these offsets, so that what it writes is
-// read back exactly as it meant.
+// Where the pairs of an answer sheet stand in its bytes and whether each is
+// answered, found the way the answer sheet reader finds them: piece by
+// piece, content lines 2j - 1 and 2j forming pair j, and nothing past the
+// last pair the reader looks at. The answer command edits the sheet at these
+// offsets, so that what it writes is read back exactly as it meant; the
+// commands count the answered pairs and name the wrong ones by line.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct SheetLine {
   std::size_t mark = 0;   // its first character that is not whitespace: it decides the line's class
   std::size_t end = 0;    // just past the piece, its line end included
   bool marked = false;    // the deciding character is '*'
+  std::int64_t line = 0;  // the physical line, from 1
 };
 
 struct SheetPair {
@@ -26,9 +29,11 @@ struct SheetPair {
 
   // Exactly one of the two statements is kept.
   bool answered() const { return lines[0].marked != lines[1].marked; }
+  bool both_marked() const { return lines[0].marked && lines[1].marked; }
 };
 
-// The complete pairs of the sheet, at most the 72 that the reader reads.
+// The complete pairs of the sheet, at most the 72 that the reader reads. The
+// bytes are taken as they are: a byte-order mark is not skipped here.
 std::vector<SheetPair> FindSheetPairs(std::string_view sheet);
 
 // How many of `pairs` are answered.

@@ -53,7 +53,7 @@ std::string Sheet(const std::vector<std::string>& lines) {
 // Codes 1..144 and then bytes that no test may see, cut to `size` bytes.
 std::string CodeFile(std::size_t size) {
   std::string bytes;
-  for (int code = 1; code <= 145; ++code) bytes += std::string{static_cast<char>(code), 0, 0, 0};
+  for (int code = 1; code <= 145; ++code) AppendCodeRecord(code, bytes);
   return bytes.substr(0, size);
 }
 

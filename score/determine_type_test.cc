@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,15 +16,15 @@
 namespace typetest {
 namespace {
 
-using testing::kWorkedExampleChoices;
-using testing::kWorkedExampleResult;
+using testing::kSampleSheetChoices;
+using testing::kSampleSheetResult;
 using testing::RecordingShowMessage;
 using testing::WriteAnswerFiles;
 using testing::ScratchFolder;
 using testing::ShownMessage;
 using testing::WithCrLf;
 
-const ShownMessage kResultBox{MessageKind::kInformation, kWorkedExampleResult.str(),
+const ShownMessage kResultBox{MessageKind::kInformation, kSampleSheetResult.str(),
                               Cp1251("Соционический тип").str()};
 const ShownMessage kBadFilesBox{MessageKind::kError,
                                 Cp1251("Ошибка: плохой файл с ответами").str(),
@@ -37,9 +36,9 @@ const ShownMessage kNotWrittenBox{MessageKind::kError,
                                   Cp1251("Ошибка: не могу создать файл с результатом").str(),
                                   Cp1251("Ошибка").str()};
 
-TEST(DetermineTypeTest, WorkedExampleIsWrittenThenShown) {
+TEST(DetermineTypeTest, SampleSheetIsWrittenThenShown) {
   ScratchFolder folder;
-  WriteAnswerFiles(folder, kWorkedExampleChoices);
+  WriteAnswerFiles(folder, kSampleSheetChoices);
   folder.Write("kavresult.txt", std::string(1000, 'o'));
   RecordingShowMessage shown;
 
@@ -49,7 +48,7 @@ TEST(DetermineTypeTest, WorkedExampleIsWrittenThenShown) {
   EXPECT_TRUE(report.status.ok());
   EXPECT_EQ(report.counts, (FirstPoleCounts{12, 5, 9, 18}));
   EXPECT_EQ(shown.shown, std::vector<ShownMessage>{kResultBox});
-  EXPECT_EQ(folder.Read("kavresult.txt"), kWorkedExampleResult.str());
+  EXPECT_EQ(folder.Read("kavresult.txt"), kSampleSheetResult.str());
   EXPECT_EQ(folder.Listing(), "kavopros.bin kavopros.txt kavresult.txt ");
 }
 
@@ -89,7 +88,7 @@ TEST(DetermineTypeTest, ReaderFailureShowsOneBoxAndTouchesNoResult) {
 // result file is tried on the in-memory file system by the command tests.)
 TEST(DetermineTypeTest, ResultThatCannotBeWrittenIsStillShown) {
   ScratchFolder folder;
-  WriteAnswerFiles(folder, kWorkedExampleChoices);
+  WriteAnswerFiles(folder, kSampleSheetChoices);
   std::filesystem::create_directory(folder / "kavresult.txt");
   const std::string listing = folder.Listing();
   RecordingShowMessage shown;

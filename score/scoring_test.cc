@@ -34,7 +34,7 @@ TEST(ScoringTest, OnlyFirstPoleCodesAreCounted) {
   EXPECT_EQ(CountFirstPoleChoices(second_poles), (FirstPoleCounts{0, 0, 0, 0}));
 }
 
-TEST(ScoringTest, WorkedExampleByteForByte) {
+TEST(ScoringTest, SampleSheetByteForByte) {
   EXPECT_EQ(BuildResultText({12, 5, 9, 18}),
             Cp1251("Соционический тип:\n\n"
                    " Рациональность: 67%\n"

@@ -28,6 +28,9 @@ class TextPieces {
   // long line share its number.
   std::int64_t line() const { return line_; }
 
+  // The byte offset just after the last piece given.
+  std::int64_t position() const { return reader_.Position(); }
+
  private:
   TextReader reader_;
   std::int64_t line_ = 0;

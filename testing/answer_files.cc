@@ -11,17 +11,14 @@ AnswerFileBytes MakeAnswerFiles(std::optional<FirstPoleChoices> choices) {
   std::string sheet(AnswerSheetHeader());
   std::string codes;
   for (int pair = 1; pair <= kSheetStatementCount / 2; ++pair) {
-    int dichotomy = (pair - 1) / 18;
-    bool keep_odd = choices && pair - 18 * dichotomy <= (*choices)[dichotomy];
     int odd = 2 * pair - 1;
     for (int code : pair % 2 == 0 ? std::vector{odd + 1, odd} : std::vector{odd, odd + 1}) {
-      bool kept = !choices || (code == odd) == keep_odd;
-      sheet += (kept ? "* " : "  ") + Cp1251("Утверждение номер ").str() + std::to_string(code);
-      sheet += "\n";
-      codes += std::string{static_cast<char>(code), 0, 0, 0};
+      sheet += "* " + Cp1251("Утверждение номер ").str() + std::to_string(code) + "\n";
+      AppendCodeRecord(code, codes);
     }
     sheet += "\n";
   }
+  if (choices) sheet = FilledSheet(sheet, codes, *choices);
   return {WithCrLf(sheet), codes};
 }
 

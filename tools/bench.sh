@@ -19,7 +19,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake --preset native >/dev/null
-cmake --build --preset native --target typetest make_source floor peak_memory command_benchmark >/dev/null
+cmake --build --preset native --target typetest make_source floor peak_memory fill_sheet \
+  command_benchmark >/dev/null
 bin="$repo/build/native"
 typetest="$bin/cli/typetest"
 work=$(mktemp -d)
@@ -73,7 +74,7 @@ echo "per-pair cost, 10^6 against 10^5: $(echo "${per_pair[1000000]} ${per_pair[
 # Whole processes on the shipped bank: mean of 100 runs each.
 cp data/kavtest.dat "$work/kavtest.dat"
 for command in create determine; do
-  [ "$command" = determine ] && "$bin/bench/command_benchmark" --fill-sheet "$work"
+  [ "$command" = determine ] && "$bin/testing/fill_sheet" "$work"
   "$typetest" -C "$work" "$command" >/dev/null
   start=$EPOCHREALTIME
   for _ in $(seq 100); do "$typetest" -C "$work" "$command" >/dev/null; done

@@ -4,6 +4,7 @@
 # folder under Wine.
 set -euo pipefail
 build="$1"
+. "$(dirname "$0")/wine-env.sh"
 (cd "$build" && cpack --config CPackConfig.cmake >/dev/null)
 zip=$(ls "$build"/package/TypeTest-*-win64.zip)
 fresh=$(mktemp -d)

@@ -27,8 +27,7 @@ fi
 
 echo "==> Starting TypeTest.exe under Wine in $folder (the first start sets Wine up)"
 cd "$folder"
-# Wine draws the dialog's Cyrillic only in a Russian locale. No menu entries
-# or file associations are made for the user's desktop.
-WINEPREFIX="${WINEPREFIX:-$repo/build/dialog-wineprefix}" \
-  LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
-  wine "$repo/build/windows/app/TypeTest.exe"
+export WINEPREFIX="${WINEPREFIX:-$repo/build/dialog-wineprefix}"
+. "$repo/tools/wine-env.sh"
+# No menu entries or file associations are made for the user's desktop.
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" wine "$repo/build/windows/app/TypeTest.exe"

@@ -10,7 +10,7 @@ picture=$(realpath -m "${2:-$root/docs/screenshot.png}")
 
 # A prefix of its own, so that ending Wine here ends nothing else.
 export WINEPREFIX="$root/build/screenshot-wineprefix"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=ru_RU.UTF-8
+. "$root/tools/wine-env.sh"
 
 if [ "$TYPETEST_ON_DISPLAY" != 1 ]; then
   "$root/tools/wine-prefix.sh" "$WINEPREFIX"

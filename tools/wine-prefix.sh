@@ -2,6 +2,7 @@
 # Creates the Wine prefix that the Windows tests run in, once per build folder.
 set -e
 export WINEPREFIX="$1"
+. "$(dirname "$0")/wine-env.sh"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1 || true
 fi

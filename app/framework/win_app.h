@@ -1,5 +1,7 @@
 // The application object. The program defines exactly one, as a global; the
 // entry point finds it and runs its InitInstance.
+// Throughout app/framework/, what mirrors MFC's surface keeps MFC's names
+// (CWnd, m_hWnd, OnInitDialog); everything else is named in Google style.
 #pragma once
 
 #include <windows.h>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -34,9 +33,9 @@ BoxContent Box(std::wstring caption, std::wstring text) {
   return {std::move(caption), std::move(text), kOkOnly, false};
 }
 
-// What the result box shows for the worked example.
-std::wstring WorkedExampleResult() {
-  std::u16string text = Cp1251ToUtf16(testing::kWorkedExampleResult);
+// What the result box shows for the sample sheet.
+std::wstring SampleSheetResult() {
+  std::u16string text = Cp1251ToUtf16(testing::kSampleSheetResult);
   return std::wstring(text.begin(), text.end());
 }
 
@@ -83,14 +82,14 @@ TEST_F(CommandsTest, EnterAtStartCreatesTheQuestionnaireAndSaysDoneWithAnEmptyCa
 }
 
 TEST_F(CommandsTest, DeterminingAFilledSheetShowsTheResultAndWritesIt) {
-  testing::WriteAnswerFiles(folder_, testing::kWorkedExampleChoices);
+  testing::WriteAnswerFiles(folder_, testing::kSampleSheetChoices);
   RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
     HWND dialog = ui.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(RunCommand(ui, dialog, IDC_DETERMINE_TYPE, 1),
-              std::vector<BoxContent>{Box(L"Соционический тип", WorkedExampleResult())});
+              std::vector<BoxContent>{Box(L"Соционический тип", SampleSheetResult())});
   });
-  EXPECT_EQ(folder_.Read("kavresult.txt"), testing::kWorkedExampleResult.str());
+  EXPECT_EQ(folder_.Read("kavresult.txt"), testing::kSampleSheetResult.str());
 }
 
 struct Failure {
@@ -113,12 +112,12 @@ const Failure kFailures[] = {
      {Box(L"Ошибка", L"Ошибка: неверно заполнен опросник")}},
     {"ResultFileCannotBeCreated",
      [](const ScratchFolder& folder) {
-       testing::WriteAnswerFiles(folder, testing::kWorkedExampleChoices);
+       testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
        std::filesystem::create_directory(folder / "kavresult.txt");
      },
      IDC_DETERMINE_TYPE,
      {Box(L"Ошибка", L"Ошибка: не могу создать файл с результатом"),
-      Box(L"Соционический тип", WorkedExampleResult())}},
+      Box(L"Соционический тип", SampleSheetResult())}},
 };
 
 class CommandFailureTest : public AppTest, public ::testing::WithParamInterface<Failure> {};

@@ -2,10 +2,10 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 #include "app/resource.h"
 #include "app/test/app_fixture.h"
+#include "app/test/dialog_template.h"
 #include "app/test/ui_driver.h"
 
 namespace typetest::testing {
@@ -13,22 +13,14 @@ namespace {
 
 using MainDialogTest = AppTest;
 
-struct ExpectedButton {
-  int id;
-  std::wstring text;
-  RECT units;  // x, y, width, height in dialog units
-  bool multiline;
-};
-
-const std::vector<ExpectedButton> kButtons = {
-    {IDC_CREATE_QUESTIONNAIRE, L"Создать опросник", {79, 19, 92, 24}, false},
-    {IDC_DETERMINE_TYPE, L"Определить соционический тип", {79, 56, 92, 24}, true},
-    {IDCANCEL, L"Выход", {195, 93, 50, 14}, false},
-};
-
-void ExpectButtonsAsDesigned(HWND dialog) {
+// The dialog's controls are the template's (resources_test.cc holds the
+// template itself), in its order, at its places and with its tab stops,
+// groups and line breaking.
+void ExpectButtonsAsInTemplate(HWND dialog) {
+  constexpr DWORD kCheckedStyles = WS_TABSTOP | WS_GROUP | BS_MULTILINE;
+  const DialogTemplate main = ReadDialogTemplate(GetModuleHandleW(nullptr), IDD_MAIN_DIALOG);
   HWND child = GetWindow(dialog, GW_CHILD);
-  for (const ExpectedButton& expected : kButtons) {
+  for (const TemplateControl& expected : main.controls) {
     SCOPED_TRACE(expected.id);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(GetDlgCtrlID(child), expected.id);
@@ -40,13 +32,11 @@ void ExpectButtonsAsDesigned(HWND dialog) {
     EXPECT_EQ(actual.top, pixels.top);
     EXPECT_EQ(actual.right, pixels.right);
     EXPECT_EQ(actual.bottom, pixels.bottom);
-    LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
-    EXPECT_TRUE(style & WS_TABSTOP);
-    EXPECT_FALSE(style & WS_GROUP);
-    EXPECT_EQ((style & BS_MULTILINE) != 0, expected.multiline);
+    auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+    EXPECT_EQ(style & kCheckedStyles, expected.style & kCheckedStyles);
     child = GetWindow(child, GW_HWNDNEXT);
   }
-  EXPECT_EQ(child, nullptr) << "a control the dialog should not have";
+  EXPECT_EQ(child, nullptr) << "a control the template does not have";
 }
 
 TEST_F(MainDialogTest, ShowsItsCaptionAndButtonsCentredOnTheScreen) {
@@ -54,7 +44,7 @@ TEST_F(MainDialogTest, ShowsItsCaptionAndButtonsCentredOnTheScreen) {
     HWND dialog = ui.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TextOf(dialog), L"Определение соционического типа по тесту Р. Мойстера");
-    ExpectButtonsAsDesigned(dialog);
+    ExpectButtonsAsInTemplate(dialog);
 
     LONG_PTR style = GetWindowLongPtrW(dialog, GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);

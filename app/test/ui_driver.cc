@@ -1,7 +1,6 @@
 #include "app/test/ui_driver.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "score/answered_pairs.h"
+#include "score/answer_sheet_pairs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,17 @@ namespace {
 
 using testing::WithCrLf;
 
-std::vector<PairAnswer> Answers(const SheetAnswers& sheet) {
+enum PairAnswer { kAnswered, kBoth, kNeither };
+
+std::vector<PairAnswer> Answers(const std::vector<SheetPair>& pairs) {
   std::vector<PairAnswer> answers;
-  for (const PairOnSheet& pair : sheet.pairs) answers.push_back(pair.answer);
+  for (const SheetPair& pair : pairs) {
+    answers.push_back(pair.answered() ? kAnswered : pair.both_marked() ? kBoth : kNeither);
+  }
   return answers;
 }
 
-TEST(AnsweredPairsTest, PairsAreTakenByPositionAsTheReaderTakesThem) {
-  constexpr auto kAnswered = PairAnswer::kAnswered;
-  constexpr auto kBoth = PairAnswer::kBothMarked;
-  constexpr auto kNeither = PairAnswer::kNeitherMarked;
+TEST(AnswerSheetPairsTest, PairsAreTakenByPositionAsTheReaderTakesThem) {
   struct Case {
     const char* name;
     std::string body;  // after the header
@@ -36,19 +37,20 @@ TEST(AnsweredPairsTest, PairsAreTakenByPositionAsTheReaderTakesThem) {
       {"a pair without its second line is not counted", "* a\nb\n\n* c\n", {kAnswered}},
   };
   for (const Case& c : cases) {
-    SheetAnswers sheet = ReadSheetAnswers(WithCrLf(std::string(AnswerSheetHeader()) + c.body));
-    EXPECT_EQ(Answers(sheet), c.expected) << c.name;
+    std::vector<SheetPair> pairs =
+        FindSheetPairs(WithCrLf(std::string(AnswerSheetHeader()) + c.body));
+    EXPECT_EQ(Answers(pairs), c.expected) << c.name;
   }
 }
 
-TEST(AnsweredPairsTest, CountsAnsweredPairsAndWhereEachEnds) {
+TEST(AnswerSheetPairsTest, CountsAnsweredPairsAndWhereEachEnds) {
   std::string body;
   for (int pair = 1; pair <= 80; ++pair) body += pair % 3 == 0 ? "* a\n* b\n\n" : "* a\nb\n\n";
-  SheetAnswers sheet = ReadSheetAnswers(std::string(AnswerSheetHeader()) + body);
-  ASSERT_EQ(sheet.pairs.size(), 72u);  // the sheet's pairs, not what follows them
-  EXPECT_EQ(sheet.answered(), 48);
-  EXPECT_EQ(sheet.pairs[0].line, 8);  // six header lines, then the pair's two
-  EXPECT_EQ(sheet.pairs[71].line, 221);
+  std::vector<SheetPair> pairs = FindSheetPairs(std::string(AnswerSheetHeader()) + body);
+  ASSERT_EQ(pairs.size(), 72u);  // the sheet's pairs, not what follows them
+  EXPECT_EQ(CountAnswered(pairs), 48);
+  EXPECT_EQ(pairs[0].lines[1].line, 8);  // six header lines, then the pair's two
+  EXPECT_EQ(pairs[71].lines[1].line, 221);
 }
 
 }  // namespace
