@@ -31,9 +31,7 @@ const MessageMap* CTypeTestDlg::ClassMessageMap() {
 
 const MessageMap* CTypeTestDlg::GetMessageMap() const { return ClassMessageMap(); }
 
-void CTypeTestDlg::DoDataExchange(CDataExchange* exchange) {
-  CDialog::DoDataExchange(exchange);
-}
+void CTypeTestDlg::DoDataExchange(CDataExchange* exchange) { CDialog::DoDataExchange(exchange); }
 
 BOOL CTypeTestDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -73,8 +71,8 @@ void CTypeTestDlg::OnPaint() {
   SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
   RECT client;
   GetClientRect(&client);
-  POINT origin = MinimisedIconOrigin(
-      client, {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)});
+  POINT origin =
+      MinimisedIconOrigin(client, {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)});
   if (m_hIcon != nullptr) dc.DrawIcon(origin.x, origin.y, m_hIcon);
 }
 

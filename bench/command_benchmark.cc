@@ -63,7 +63,8 @@ BENCHMARK(BM_DetermineType)->Unit(benchmark::kMicrosecond);
 void BM_ReadAndScoreSheet(benchmark::State& state) {
   BankFolder bank;
   for (auto _ : state) {
-    typetest::SheetReading reading = typetest::ReadAnswerSheet(typetest::RealFileSystem(), bank.folder.path());
+    typetest::SheetReading reading =
+        typetest::ReadAnswerSheet(typetest::RealFileSystem(), bank.folder.path());
     std::string text =
         typetest::BuildResultText(typetest::CountFirstPoleChoices(reading.marked_codes));
     benchmark::DoNotOptimize(text);

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr auto kStatement = typetest::Cp1251(". Я собираюсь заранее и поступаю по плану, утверждение номер ");
+constexpr auto kStatement =
+    typetest::Cp1251(". Я собираюсь заранее и поступаю по плану, утверждение номер ");
 
 }  // namespace
 

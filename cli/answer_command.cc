@@ -110,8 +110,7 @@ int RunAnswer(const std::filesystem::path& folder, Console& console,
       console.Out(AnsweredSoFar(run, folder));
       return 0;
     case Outcome::kBadLine:
-      console.Err("Ошибка: строка " + std::to_string(run.bad_line) +
-                  " ввода: ожидается 1 или 2\n");
+      console.Err("Ошибка: строка " + std::to_string(run.bad_line) + " ввода: ожидается 1 или 2\n");
       console.Out(AnsweredSoFar(run, folder));
       return 1;
     case Outcome::kBadSheet:

@@ -85,17 +85,16 @@ TEST(AnswerFlowTest, BackAndForthOnOnePair) {
   MemoryFileSystem fs;
   fs.AddFile(kSheetPath, open);
 
-  Flow flow = RunFlow(fs, 3,
-                      {Kind::kBack, Kind::kFirst, Kind::kBack, Kind::kSecond, Kind::kBack,
-                       Kind::kFirst});
+  Flow flow = RunFlow(
+      fs, 3, {Kind::kBack, Kind::kFirst, Kind::kBack, Kind::kSecond, Kind::kBack, Kind::kFirst});
 
   EXPECT_EQ(flow.run.outcome, Outcome::kLeft);
   EXPECT_EQ(flow.run.answered, 1);
   EXPECT_EQ(flow.run.pairs, 3);
   const std::vector<Shown> expected = {
-      {1, 0, "s1", open},    // Back on the first pair does nothing
-      {1, 0, "s1", open},  {2, 1, "s2", first}, {1, 0, "s1", open},
-      {2, 1, "s2", second}, {1, 0, "s1", open}, {2, 1, "s2", first},
+      {1, 0, "s1", open},  // Back on the first pair does nothing
+      {1, 0, "s1", open},   {2, 1, "s2", first}, {1, 0, "s1", open},
+      {2, 1, "s2", second}, {1, 0, "s1", open},  {2, 1, "s2", first},
   };
   EXPECT_EQ(flow.shown, expected);
   EXPECT_EQ(fs.FileBytes(kSheetPath), first);

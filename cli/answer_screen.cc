@@ -28,10 +28,9 @@ std::string Shown(std::string_view statement) {
 }
 
 std::string ProgressLine(const PairOnScreen& pair, int width) {
-  std::string line =
-      "Пара " + std::to_string(pair.number) + " из " + std::to_string(pair.count);
-  int cells = std::min(kMostBarCells,
-                       width - DisplayColumns(line) - static_cast<int>(kBarGap.size()));
+  std::string line = "Пара " + std::to_string(pair.number) + " из " + std::to_string(pair.count);
+  int cells =
+      std::min(kMostBarCells, width - DisplayColumns(line) - static_cast<int>(kBarGap.size()));
   if (cells >= kLeastBarCells) {
     line += std::string(kBarGap) + BlockBar(pair.answered, pair.count, cells);
   }

@@ -12,10 +12,10 @@ namespace typetest {
 struct CommandLine {
   enum class Request { kCommand, kHelp, kVersion };
   Request request = Request::kCommand;
-  std::string command;                 // "create", "determine", ...: not checked here
-  std::filesystem::path folder;        // every -C in turn, each relative to the one before
-  bool force = false;                  // --force
-  std::string error;                   // not empty: the line could not be understood
+  std::string command;           // "create", "determine", ...: not checked here
+  std::filesystem::path folder;  // every -C in turn, each relative to the one before
+  bool force = false;            // --force
+  std::string error;             // not empty: the line could not be understood
 };
 
 // Arguments are UTF-8, without the program name.

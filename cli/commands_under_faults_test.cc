@@ -25,7 +25,8 @@ const std::vector<std::string> kQuestionnaire = {"kavopros.bin", "kavopros.txt",
 std::vector<std::optional<std::string>> FilesOf(const MemoryFileSystem& fs,
                                                 const std::vector<std::string>& names) {
   std::vector<std::optional<std::string>> files;
-  for (const std::string& name : names) files.push_back(fs.FileBytes(std::string(kFolder) + "/" + name));
+  for (const std::string& name : names)
+    files.push_back(fs.FileBytes(std::string(kFolder) + "/" + name));
   return files;
 }
 

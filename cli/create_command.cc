@@ -19,7 +19,7 @@ namespace typetest {
 namespace {
 
 struct KeptSheet {
-  std::string why;          // why the sheet must not be replaced
+  std::string why;           // why the sheet must not be replaced
   std::string to_determine;  // what to do with it before determining the type
 };
 
@@ -35,8 +35,9 @@ std::optional<KeptSheet> WhyKeepSheet(const WorkingFolder& folder) {
   // An editor saved it in UTF-16: its pairs cannot be counted, but somebody
   // worked on it.
   if (encoding == SheetEncoding::kUtf16) {
-    return KeptSheet{sheet_in_folder + " сохранён в кодировке UTF-16 — похоже, его уже "
-                                       "заполняли, и новый опросник стёр бы ответы.",
+    return KeptSheet{sheet_in_folder +
+                         " сохранён в кодировке UTF-16 — похоже, его уже "
+                         "заполняли, и новый опросник стёр бы ответы.",
                      save_right + "запустите:"};
   }
   const int pair_count = kSheetStatementCount / 2;
@@ -71,8 +72,8 @@ std::string WhyBankUnread(const WorkingFolder& folder) {
            " нет файла с утверждениями kavtest.dat: положите его туда" + again;
   }
   if (!bank.read()) {
-    return "kavtest.dat в папке " + folder.Shown() + " не читается: " +
-           ReasonInRussian(bank.error) + ". Исправьте это" + again;
+    return "kavtest.dat в папке " + folder.Shown() +
+           " не читается: " + ReasonInRussian(bank.error) + ". Исправьте это" + again;
   }
   return "kavtest.dat в папке " + folder.Shown() + " не удалось дочитать до конца. Проверьте его" +
          again;
@@ -84,12 +85,12 @@ std::string WhyQuestionnaireUnwritten(const WorkingFolder& folder, const Status&
   std::optional<WriteFailure> failure =
       FindWhyNotWritten(status, {kAnswerSheetName, kCodeFileName, kPrintableQuestionnaireName});
   if (!failure) {
-    return what + ". Проверьте, есть ли место на диске и не открыты ли эти файлы в другой "
-                  "программе, и повторите: " +
+    return what +
+           ". Проверьте, есть ли место на диске и не открыты ли эти файлы в другой "
+           "программе, и повторите: " +
            folder.Command("create") + "\n";
   }
-  std::string command =
-      failure->elsewhere ? CommandElsewhere("create") : folder.Command("create");
+  std::string command = failure->elsewhere ? CommandElsewhere("create") : folder.Command("create");
   return what + ": " + failure->cause + ". " + failure->remedy + " " + command + "\n";
 }
 

@@ -8,6 +8,7 @@
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
 #include "cli/result_explanation.h"
+#include "cli/sheet_origin.h"
 #include "cli/sheet_problems.h"
 #include "cli/shown_messages.h"
 #include "cli/write_failure.h"
@@ -18,7 +19,6 @@
 #include "score/determine_type.h"
 #include "score/result_file.h"
 #include "score/sheet_encoding.h"
-#include "cli/sheet_origin.h"
 
 namespace typetest {
 namespace {
@@ -82,7 +82,8 @@ std::string WhyAnswerFilesUnread(const WorkingFolder& folder, const AnswerFiles&
            "создайте опросник: " + folder.Command("create") + "\n";
   }
   if (no_sheet) {
-    return "В папке " + folder.Shown() + " нет kavopros.txt, есть только kavopros.bin: верните "
+    return "В папке " + folder.Shown() +
+           " нет kavopros.txt, есть только kavopros.bin: верните "
            "туда заполненный kavopros.txt или создайте опросник заново: " +
            folder.Command("create") + "\n";
   }
@@ -112,8 +113,9 @@ std::string WhyResultUnwritten(const WorkingFolder& folder, const Status& status
                      "как был)";
   std::optional<WriteFailure> failure = FindWhyNotWritten(status, {kResultFileName});
   if (!failure) {
-    return what + ". Проверьте, есть ли место на диске и не открыт ли файл в другой программе, "
-                  "и повторите: " +
+    return what +
+           ". Проверьте, есть ли место на диске и не открыт ли файл в другой программе, "
+           "и повторите: " +
            folder.Command("determine") + "\n";
   }
   std::string command =
@@ -127,7 +129,8 @@ std::string UnderError(const WorkingFolder& folder, const AnswerFiles& files,
   switch (report.outcome) {
     case SheetOutcome::kBadAnswerFiles:
       if (report.status.error() == FileError::kBusy) {
-        return "В папке " + folder.Shown() + " сейчас работает другой запуск typetest или "
+        return "В папке " + folder.Shown() +
+               " сейчас работает другой запуск typetest или "
                "TypeTest.exe. Дождитесь, пока он закончит, и повторите: " +
                folder.Command("determine") + "\n";
       }

@@ -47,8 +47,8 @@ std::string DichotomyBars(const FirstPoleCounts& counts, int columns) {
     int second_percentage = 100 - line.first_percentage;
     text += Padded(line.first_pole, first_width) + " " +
             Padded(std::to_string(line.first_percentage) + "%", percent_width) + " " +
-            BlockBar(line.first_percentage, 100, cells) + " " +
-            std::to_string(second_percentage) + "% " + line.second_pole + "\n";
+            BlockBar(line.first_percentage, 100, cells) + " " + std::to_string(second_percentage) +
+            "% " + line.second_pole + "\n";
   }
   return text;
 }

@@ -58,7 +58,8 @@ TEST(SheetOriginTest, ASheetBelongsToItsCodeFileUnlessMostTextsAreMisplaced) {
          ReplaceFirst(files.sheet, Cp1251("номер 1\r"), Cp1251("номер 1  \t\r"));
          ReplaceFirst(files.sheet, "* ", "");
        },
-       {144, 144, 0}, false},
+       {144, 144, 0},
+       false},
       {"three statements edited",
        [](Files& files) {
          for (int code : {5, 77, 140}) {
@@ -66,14 +67,16 @@ TEST(SheetOriginTest, ASheetBelongsToItsCodeFileUnlessMostTextsAreMisplaced) {
                         Cp1251("другими словами\r"));
          }
        },
-       {144, 141, 0}, false},
+       {144, 141, 0},
+       false},
       {"a code file of another questionnaire", CodesOfAnotherOrder, {144, 0, 144}, true},
       {"a bank of another edition",
        [](Files& files) {
          files.bank = Bank(Cp1251("Новое утверждение ").str());
          CodesOfAnotherOrder(files);
        },
-       {144, 0, 0}, false},
+       {144, 0, 0},
+       false},
   };
   ScratchFolder folder;
   testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);

@@ -41,8 +41,8 @@ std::string OtherWrongPairs(int stopped_at, const std::vector<SheetPair>& pairs)
   for (std::size_t k = 0; k < pairs.size(); ++k) {
     int pair = static_cast<int>(k) + 1;
     if (pair == stopped_at || pairs[k].answered()) continue;
-    others.push_back(std::to_string(pair) + " (строка " +
-                     std::to_string(pairs[k].lines[1].line) + ")");
+    others.push_back(std::to_string(pair) + " (строка " + std::to_string(pairs[k].lines[1].line) +
+                     ")");
   }
   if (others.empty()) return "";
   if (others.size() > kPairsListed) {
@@ -74,8 +74,8 @@ std::string WrongEncoding(SheetEncoding encoding, const std::string& command) {
                            : "kavopros.txt сохранён в кодировке UTF-8 с меткой BOM в начале") +
          ", а программа читает только Windows-1251" +
          (utf16 ? "" : ": метка сдвигает все пары на строку") +
-         ". Сохраните файл в кодировке Windows-1251 (в Блокноте — «ANSI») и повторите: " +
-         command + "\n";
+         ". Сохраните файл в кодировке Windows-1251 (в Блокноте — «ANSI») и повторите: " + command +
+         "\n";
 }
 
 }  // namespace typetest

@@ -45,9 +45,7 @@ CommandRun RunIn(const ScratchFolder& folder, std::vector<std::string> arguments
 std::string Program() { return std::string(kProgramName); }
 
 // The folder as the messages name it, and the commands they suggest.
-std::string Shown(const ScratchFolder& folder) {
-  return WorkingFolder(folder.path()).Shown();
-}
+std::string Shown(const ScratchFolder& folder) { return WorkingFolder(folder.path()).Shown(); }
 std::string Command(const ScratchFolder& folder, std::string_view arguments) {
   return WorkingFolder(folder.path()).Command(arguments);
 }
@@ -60,8 +58,8 @@ std::string Bank() {
   for (int pair = 1; pair <= 72; ++pair) {
     int odd = 2 * pair - 1;
     for (int code : pair % 3 == 0 ? std::vector{odd + 1, odd} : std::vector{odd, odd + 1}) {
-      source += std::to_string(code) + Cp1251(". Утверждение номер ").str() +
-                std::to_string(code) + "\n";
+      source +=
+          std::to_string(code) + Cp1251(". Утверждение номер ").str() + std::to_string(code) + "\n";
     }
     source += "\n";
   }
@@ -241,18 +239,18 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
       folder.Write("kavopros.bin", std::string(576, '\1'));
     };
   };
-  const auto sample_sheet = [](std::function<void(std::string& sheet, std::string& codes)>
-                                   change) {
-    return [change](ScratchFolder& folder) {
-      testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
-      folder.Write("kavtest.dat", Bank());
-      std::string sheet = *folder.Read("kavopros.txt");
-      std::string codes = *folder.Read("kavopros.bin");
-      change(sheet, codes);
-      folder.Write("kavopros.txt", sheet);
-      folder.Write("kavopros.bin", codes);
-    };
-  };
+  const auto sample_sheet =
+      [](std::function<void(std::string & sheet, std::string & codes)> change) {
+        return [change](ScratchFolder& folder) {
+          testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
+          folder.Write("kavtest.dat", Bank());
+          std::string sheet = *folder.Read("kavopros.txt");
+          std::string codes = *folder.Read("kavopros.bin");
+          change(sheet, codes);
+          folder.Write("kavopros.txt", sheet);
+          folder.Write("kavopros.bin", codes);
+        };
+      };
   const auto edit_statement = [](std::string& sheet, int code) {
     std::string text = Cp1251("Утверждение номер ").str() + std::to_string(code) + "\r";
     sheet.replace(sheet.find(text), text.size(), Cp1251("Моими словами\r"));
@@ -270,19 +268,28 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
     std::function<std::string(const ScratchFolder&)> err;
   };
   const Case cases[] = {
-      {"both asterisks kept", sheet_only("* a\n* b\n\n* c\nd\n"), {}, 1,
+      {"both asterisks kept",
+       sheet_only("* a\n* b\n\n* c\nd\n"),
+       {},
+       1,
        [&](const ScratchFolder&) {
          return filled_wrongly +
                 "kavopros.txt, строка 8, пара 1: звёздочка стоит перед обоими утверждениями пары "
                 "— оставьте одну\n";
        }},
-      {"neither kept, a comment between", sheet_only("* a\nb\n\n; a comment\n\nc\nd\n"), {}, 1,
+      {"neither kept, a comment between",
+       sheet_only("* a\nb\n\n; a comment\n\nc\nd\n"),
+       {},
+       1,
        [&](const ScratchFolder&) {
          return filled_wrongly +
                 "kavopros.txt, строка 13, пара 2: звёздочки нет ни перед одним утверждением пары "
                 "— поставьте её перед одним\n";
        }},
-      {"ends early", sheet_only("* a\nb\n\nc\n"), {}, 1,
+      {"ends early",
+       sheet_only("* a\nb\n\nc\n"),
+       {},
+       1,
        [&](const ScratchFolder&) {
          return filled_wrongly +
                 "kavopros.txt, строка 10, пара 2: файл кончается, не дойдя до конца 72-й пары, — "
@@ -293,7 +300,8 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
          folder.Write("kavopros.txt", "");
          folder.Write("kavopros.bin", std::string(576, '\1'));
        },
-       {}, 1,
+       {},
+       1,
        [&](const ScratchFolder&) {
          return filled_wrongly + "kavopros.txt пуст: в нём нет ни одной пары\n";
        }},
@@ -302,7 +310,8 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
          unmark_first_pair(sheet, "1");   // pair 1: codes 1 and 2, 2 kept
          unmark_first_pair(sheet, "70");  // pair 35: codes 70 and 69, 69 kept
        }),
-       {}, 1,
+       {},
+       1,
        [&](const ScratchFolder&) {
          return filled_wrongly +
                 "kavopros.txt, строка 8, пара 1: звёздочки нет ни перед одним утверждением пары "
@@ -310,7 +319,8 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
        }},
       {"UTF-8 with a byte-order mark",
        sample_sheet([](std::string& sheet, std::string&) { sheet = "\xEF\xBB\xBF" + sheet; }),
-       {}, 1,
+       {},
+       1,
        [&](const ScratchFolder& folder) {
          return filled_wrongly +
                 "kavopros.txt сохранён в кодировке UTF-8 с меткой BOM в начале, а программа "
@@ -324,7 +334,8 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
          for (char c : sheet) wide += {c, '\0'};  // the letters do not matter here
          sheet = wide;
        }),
-       {}, 1,
+       {},
+       1,
        [&](const ScratchFolder& folder) {
          return filled_wrongly +
                 "kavopros.txt сохранён в кодировке UTF-16 (в Блокноте — «Юникод»), а программа "
@@ -333,10 +344,10 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 Command(folder, "determine") + "\n";
        }},
       {"a code file of another questionnaire",
-       sample_sheet([](std::string&, std::string& codes) {
-         codes = codes.substr(8) + codes.substr(0, 8);
-       }),
-       {}, 1,
+       sample_sheet(
+           [](std::string&, std::string& codes) { codes = codes.substr(8) + codes.substr(0, 8); }),
+       {},
+       1,
        [&](const ScratchFolder& folder) {
          return Program() + ": kavopros.txt и kavopros.bin в папке " + Shown(folder) +
                 ", похоже, от разных опросников: по kavtest.dat 144 из 144 утверждений "
@@ -348,15 +359,18 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
                 Command(folder, "determine --force") + "\n";
        }},
       {"a code file of another questionnaire, forced",
-       sample_sheet([](std::string&, std::string& codes) {
-         codes = codes.substr(8) + codes.substr(0, 8);
-       }),
-       {"--force"}, 0, [](const ScratchFolder&) { return ""; }},
+       sample_sheet(
+           [](std::string&, std::string& codes) { codes = codes.substr(8) + codes.substr(0, 8); }),
+       {"--force"},
+       0,
+       [](const ScratchFolder&) { return ""; }},
       {"a few statements edited",
        sample_sheet([&](std::string& sheet, std::string&) {
          for (int code : {3, 40, 41, 100, 144}) edit_statement(sheet, code);
        }),
-       {}, 0, [](const ScratchFolder&) { return ""; }},
+       {},
+       0,
+       [](const ScratchFolder&) { return ""; }},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;

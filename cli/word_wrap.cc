@@ -93,8 +93,8 @@ class LineFiller {
 }  // namespace
 
 int DisplayColumns(std::string_view utf8) {
-  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(),
-                                        [](char c) { return !IsContinuationByte(c); }));
+  return static_cast<int>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
 std::string WrapText(std::string_view text, int width, std::string_view first_prefix,

@@ -40,9 +40,9 @@ std::optional<WriteFailure> FindWhyNotWritten(const Status& failure,
                           "Уберите его и повторите:"};
     case FileError::kAccessDenied:
       if (at_output) {
-        return WriteFailure{NameOf(failure.path()) +
-                                " защищён от записи или занят другой программой",
-                            "Снимите защиту или закройте его в другой программе и повторите:"};
+        return WriteFailure{
+            NameOf(failure.path()) + " защищён от записи или занят другой программой",
+            "Снимите защиту или закройте его в другой программе и повторите:"};
       }
       return WriteFailure{"в папке нельзя создавать файлы (отказано в доступе)",
                           "Работайте в другой папке:", true};

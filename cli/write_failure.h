@@ -15,8 +15,8 @@
 namespace typetest {
 
 struct WriteFailure {
-  std::string cause;   // "на месте kavopros.bin стоит папка"
-  std::string remedy;  // what to do before trying again: a sentence ending in ':'
+  std::string cause;       // "на месте kavopros.bin стоит папка"
+  std::string remedy;      // what to do before trying again: a sentence ending in ':'
   bool elsewhere = false;  // the command must run in another folder
 };
 

@@ -86,8 +86,8 @@ void CheckAnswering(const std::string& sheet, std::uint8_t choice_byte) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     for (int k = 0; k < 2; ++k) {
       bool wanted = static_cast<int>(i) != pair ? pairs[i].lines[k].marked
-                    : k == 0 ? choice != typetest::PairChoice::kSecond
-                             : choice != typetest::PairChoice::kFirst;
+                    : k == 0                    ? choice != typetest::PairChoice::kSecond
+                                                : choice != typetest::PairChoice::kFirst;
       Check(after[i].lines[k].marked == wanted);
     }
   }

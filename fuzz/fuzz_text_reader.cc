@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(piece.text, piece.size);
     Check(text.find('\n') == std::string::npos || text.find('\n') == text.size() - 1);
     Check(text.back() == '\n' || piece.size == typetest::kPieceCapacity ||
-          reader.Position() == static_cast<std::int64_t>(size) ||
-          raw[reader.Position()] == 0x1A);
+          reader.Position() == static_cast<std::int64_t>(size) || raw[reader.Position()] == 0x1A);
     Check(reader.Position() > previous);
     (void)typetest::ClassifyLine(piece.Examined());
     joined += text;

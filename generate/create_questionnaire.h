@@ -16,8 +16,8 @@ namespace typetest {
 inline constexpr char kStatementSourceName[] = "kavtest.dat";
 
 struct CreateQuestionnaireSettings {
-  std::filesystem::path folder;  // where all four files are; empty: current
-  std::uint32_t seed = 0;        // seed of the pair order
+  std::filesystem::path folder;       // where all four files are; empty: current
+  std::uint32_t seed = 0;             // seed of the pair order
   FileSystem* file_system = nullptr;  // nothing: the real one
 };
 

@@ -25,26 +25,28 @@ using testing::WithCrLf;
 
 constexpr std::uint32_t kSeed = 1765763712;  // orders three pairs as 3, 1, 2
 
-const std::string kSource = WithCrLf(Cp1251(
-    "; three pairs\n"
-    "1. Первое утверждение.\n"
-    "2. Второе утверждение.\n"
-    "\n"
-    "37. Third\n"
-    "38. Fourth\n"
-    "\n"
-    "73. Fifth\n"
-    "74. Sixth\n").str());
+const std::string kSource = WithCrLf(Cp1251("; three pairs\n"
+                                            "1. Первое утверждение.\n"
+                                            "2. Второе утверждение.\n"
+                                            "\n"
+                                            "37. Third\n"
+                                            "38. Fourth\n"
+                                            "\n"
+                                            "73. Fifth\n"
+                                            "74. Sixth\n")
+                                         .str());
 
-const std::string kSheetHeader = WithCrLf(Cp1251(
-    ";Определение соционического типа по тесту Р. Мойстера\n\n"
-    ";выберите из пары утверждений лишь одно - с которым наиболее согласны,\n"
-    ";оставив знак '*' лишь возле верных утверждений, и убрав его перед ложными\n\n\n").str());
+const std::string kSheetHeader = WithCrLf(
+    Cp1251(";Определение соционического типа по тесту Р. Мойстера\n\n"
+           ";выберите из пары утверждений лишь одно - с которым наиболее согласны,\n"
+           ";оставив знак '*' лишь возле верных утверждений, и убрав его перед ложными\n\n\n")
+        .str());
 
-const std::string kPrintableHeader = WithCrLf(Cp1251(
-    "Определение соционического типа по тесту Р. Мойстера\n\n"
-    "(выберите из пары утверждений лишь одно - с которым наиболее согласны,\n"
-    "и запишите его номер)\n\n\n").str());
+const std::string kPrintableHeader =
+    WithCrLf(Cp1251("Определение соционического типа по тесту Р. Мойстера\n\n"
+                    "(выберите из пары утверждений лишь одно - с которым наиболее согласны,\n"
+                    "и запишите его номер)\n\n\n")
+                 .str());
 
 std::string Codes(std::initializer_list<std::uint8_t> codes) {
   std::string bytes;
@@ -56,9 +58,8 @@ const ShownMessage kDone{MessageKind::kInformation, Cp1251("      Готово!"
 const ShownMessage kSourceError{MessageKind::kError,
                                 Cp1251("Ошибка: плохой исходный файл с вопросами").str(),
                                 Cp1251("Ошибка").str()};
-const ShownMessage kOutputError{MessageKind::kError,
-                                Cp1251("Ошибка: не могу создать опросник").str(),
-                                Cp1251("Ошибка").str()};
+const ShownMessage kOutputError{
+    MessageKind::kError, Cp1251("Ошибка: не могу создать опросник").str(), Cp1251("Ошибка").str()};
 
 CreateOutcome Create(const ScratchFolder& folder, RecordingShowMessage& shown) {
   return CreateQuestionnaire({folder.path(), kSeed}, shown).outcome;
@@ -80,16 +81,15 @@ TEST(CreateQuestionnaireTest, SmallSourceGivesKnownFiles) {
                                         .str()));
   EXPECT_EQ(folder.Read("kavopros.bin"), Codes({73, 74, 1, 2, 37, 38}));
   EXPECT_EQ(folder.Read("kavopros_h.txt"),
-            kPrintableHeader +
-                WithCrLf(Cp1251("1. Fifth\n2. Sixth\n\n"
-                                "3. Первое утверждение.\n4. Второе утверждение.\n\n"
-                                "5. Third\n6. Fourth\n\n"
-                                "\nКлюч к тесту\n\n"
-                                "Рациональность: 3\nИррациональность: 4\n\n"
-                                "Логика: 5\nЭтика: 6\n\n"
-                                "Сенсорика: 1\nИнтуиция: 2\n\n"
-                                "Экстраверсия: \nИнтроверсия: ")
-                             .str()));
+            kPrintableHeader + WithCrLf(Cp1251("1. Fifth\n2. Sixth\n\n"
+                                               "3. Первое утверждение.\n4. Второе утверждение.\n\n"
+                                               "5. Third\n6. Fourth\n\n"
+                                               "\nКлюч к тесту\n\n"
+                                               "Рациональность: 3\nИррациональность: 4\n\n"
+                                               "Логика: 5\nЭтика: 6\n\n"
+                                               "Сенсорика: 1\nИнтуиция: 2\n\n"
+                                               "Экстраверсия: \nИнтроверсия: ")
+                                            .str()));
   EXPECT_EQ(folder.Listing(), "kavopros.bin kavopros.txt kavopros_h.txt kavtest.dat ");
 }
 
@@ -148,7 +148,8 @@ TEST(CreateQuestionnaireTest, FailuresLeaveEarlierFilesUntouched) {
 TEST(CreateQuestionnaireTest, SameSecondGivesSameOrder) {
   ScratchFolder folder;
   std::string source;
-  for (int code = 1; code <= 144; ++code) source += std::to_string(code) + ". S" + std::to_string(code) + "\r\n";
+  for (int code = 1; code <= 144; ++code)
+    source += std::to_string(code) + ". S" + std::to_string(code) + "\r\n";
   folder.Write("kavtest.dat", source);
   RecordingShowMessage shown;
   ASSERT_EQ(CreateQuestionnaire({folder.path(), 1000}, shown).outcome, CreateOutcome::kDone);

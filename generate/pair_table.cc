@@ -39,8 +39,8 @@ Status ReadPairTable(TextReader& source, const std::filesystem::path& source_pat
   return Status::Ok();
 }
 
-Status ReadPair(TextReader& source, const std::filesystem::path& source_path,
-                std::int64_t position, Piece& first, Piece& second) {
+Status ReadPair(TextReader& source, const std::filesystem::path& source_path, std::int64_t position,
+                Piece& first, Piece& second) {
   if (source.Seek(position) && source.ReadPiece(first) && ReadContentLine(source, second)) {
     return Status::Ok();
   }

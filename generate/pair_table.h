@@ -24,7 +24,7 @@ Status ReadPairTable(TextReader& source, const std::filesystem::path& source_pat
 // its first line, and the next content line after it. kBadData, naming
 // `source_path`, when the source does not hold them there (a mapped file
 // that shrank reads as zeros), or for a position outside the source.
-Status ReadPair(TextReader& source, const std::filesystem::path& source_path,
-                std::int64_t position, Piece& first, Piece& second);
+Status ReadPair(TextReader& source, const std::filesystem::path& source_path, std::int64_t position,
+                Piece& first, Piece& second);
 
 }  // namespace typetest

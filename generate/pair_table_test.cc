@@ -42,7 +42,8 @@ TEST(PairTableTest, PairsAreFoundWhateverStandsAroundThem) {
       "1. a\n; inside a pair\n\n2. b\n3. c\n\n4. d\n",
       "1. a\n2. b\n3. c\n4. d\n5. odd one out\n",
       "\0 1. a NUL makes a blank line\n1. a\n2. b\n \0x\n3. c\n4. d\n"s,
-      "1. a\n2. b\n3. c\n4. d\n\x1A" "5. after the end\n6. f\n",
+      "1. a\n2. b\n3. c\n4. d\n\x1A"
+      "5. after the end\n6. f\n",
   };
   for (const std::string& source : sources) {
     EXPECT_EQ(PairsOf(testing::WithCrLf(source)), expected) << source;

@@ -15,13 +15,12 @@ TEST(PrintableQuestionnaireTest, KeyListsExactlyEachPolesItems) {
   const std::vector<std::int8_t> item_poles = {0, 1, kNoPole, 0, 7, 0};
   std::string key;
   WriteTestKey(item_poles, [&key](std::string_view part) { key += part; });
-  EXPECT_EQ(key,
-            Cp1251("\nКлюч к тесту\n\n"
-                   "Рациональность: 1, 4, 6\nИррациональность: 2\n\n"
-                   "Логика: \nЭтика: \n\n"
-                   "Сенсорика: \nИнтуиция: \n\n"
-                   "Экстраверсия: \nИнтроверсия: 5")
-                .view());
+  EXPECT_EQ(key, Cp1251("\nКлюч к тесту\n\n"
+                        "Рациональность: 1, 4, 6\nИррациональность: 2\n\n"
+                        "Логика: \nЭтика: \n\n"
+                        "Сенсорика: \nИнтуиция: \n\n"
+                        "Экстраверсия: \nИнтроверсия: 5")
+                     .view());
 }
 
 // Many blocks' worth of key: the same text, in few calls.

@@ -26,7 +26,11 @@ TEST(AnswerSheetFormatTest, CodeRecordsAreLittleEndianSigned) {
 TEST(AnswerSheetFormatTest, CodeRecordsReadBackAsWritten) {
   std::string records;
   for (StatementCode code : {1, 144, -2, INT32_MIN + 256}) AppendCodeRecord(code, records);
-  EXPECT_EQ(records, std::string("\x01\0\0\0" "\x90\0\0\0" "\xFE\xFF\xFF\xFF" "\0\x01\0\x80", 16));
+  EXPECT_EQ(records, std::string("\x01\0\0\0"
+                                 "\x90\0\0\0"
+                                 "\xFE\xFF\xFF\xFF"
+                                 "\0\x01\0\x80",
+                                 16));
   auto bytes = reinterpret_cast<const unsigned char*>(records.data());
   EXPECT_EQ(DecodeCodeRecord(bytes + 2 * kCodeRecordSize), -2);
   EXPECT_EQ(DecodeCodeRecord(bytes + 3 * kCodeRecordSize), INT32_MIN + 256);

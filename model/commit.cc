@@ -110,8 +110,7 @@ class OutputCommit {
   }
 
   static Status Undo(FileSystem& fs, const std::filesystem::path& folder,
-                     const std::filesystem::path& record,
-                     const std::vector<CommitEntry>& entries) {
+                     const std::filesystem::path& record, const std::vector<CommitEntry>& entries) {
     for (const CommitEntry& entry : entries) {
       bool new_file_waits = false;
       Status status = fs.Exists(folder / entry.new_file, &new_file_waits);

@@ -7,8 +7,7 @@ namespace {
 
 TEST(Cp1251Test, LiteralsBecomeCodePageBytes) {
   constexpr auto text = Cp1251("Ёё АЯая – «»№ ok");
-  EXPECT_EQ(text.view(),
-            std::string_view("\xA8\xB8 \xC0\xDF\xE0\xFF \x96 \xAB\xBB\xB9 ok"));
+  EXPECT_EQ(text.view(), std::string_view("\xA8\xB8 \xC0\xDF\xE0\xFF \x96 \xAB\xBB\xB9 ok"));
 }
 
 TEST(Cp1251Test, EveryByteRoundTripsThroughUtf8) {

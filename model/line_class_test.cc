@@ -22,7 +22,7 @@ TEST(LineClassTest, FirstCharacterThatIsNotWhitespaceDecides) {
       {"  ;* comment\n", LineClass::kComment},
       {"\xC2\xFB\xE1\xEE\xF0\n", LineClass::kUnmarked},
       {"\xA0* no-break space is no whitespace\n", LineClass::kUnmarked},
-      {std::string(" \0;", 3) , LineClass::kBlank},
+      {std::string(" \0;", 3), LineClass::kBlank},
   };
   for (const auto& c : cases) {
     Piece piece;

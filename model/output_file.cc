@@ -100,7 +100,8 @@ void OutputFile::Flush() {
 }
 
 Status OutputFile::Finish() {
-  if (!file_ && status_.ok()) status_ = Status::Error(FileError::kOther, folder_ / name_, "not created");
+  if (!file_ && status_.ok())
+    status_ = Status::Error(FileError::kOther, folder_ / name_, "not created");
   Flush();
   return status_;
 }

@@ -90,8 +90,8 @@ class MappedFile : public ReadableFile {
   // without a fault, so the size is asked as well.
   Status CheckIntact() const override {
     struct stat status;
-    bool same_size = ::fstat(fd_.get(), &status) == 0 &&
-                     static_cast<std::size_t>(status.st_size) == size_;
+    bool same_size =
+        ::fstat(fd_.get(), &status) == 0 && static_cast<std::size_t>(status.st_size) == size_;
     if (same_size && !guard_.Faulted()) return Status::Ok();
     return Status::Error(FileError::kBadData, path_, "the file shrank while it was read");
   }
@@ -183,8 +183,8 @@ class PosixFileSystem : public FileSystem {
     if (status.st_size >= kSmallestMappedFile) {
       void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
       if (data != MAP_FAILED) {
-        *file = std::make_unique<MappedFile>(path, fd.Release(), static_cast<const char*>(data),
-                                             size);
+        *file =
+            std::make_unique<MappedFile>(path, fd.Release(), static_cast<const char*>(data), size);
         return Status::Ok();
       }
     }
@@ -197,9 +197,9 @@ class PosixFileSystem : public FileSystem {
 
   Status CreateExclusive(const std::filesystem::path& path,
                          std::unique_ptr<WritableFile>* file) override {
-    int fd = ::open(path.c_str(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                    0666);
+    int fd =
+        ::open(path.c_str(),
+               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return FromErrno(path);
     *file = std::make_unique<PosixWritableFile>(path, fd);
     return Status::Ok();
@@ -255,8 +255,7 @@ class PosixFileSystem : public FileSystem {
     return Status::Ok();
   }
 
-  Status ListFolder(const std::filesystem::path& folder,
-                    std::vector<std::string>* names) override {
+  Status ListFolder(const std::filesystem::path& folder, std::vector<std::string>* names) override {
     std::filesystem::path name = FolderOrCurrent(folder);
     DIR* dir = ::opendir(name.c_str());
     if (dir == nullptr) return FromErrno(name);

@@ -74,8 +74,8 @@ TEST(RealFileSystemTest, NewFilesAreNeverMadeThroughWhatStandsThere) {
 TEST(RealFileSystemTest, NewFileTakesItsPredecessorsPermissionBits) {
   ScratchFolder folder;
   folder.Write("old", "x");
-  std::filesystem::permissions(folder / "old", std::filesystem::perms::owner_read |
-                                                   std::filesystem::perms::owner_write);
+  std::filesystem::permissions(
+      folder / "old", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   std::unique_ptr<WritableFile> file;
   ASSERT_TRUE(RealFileSystem().CreateExclusive(folder / "new", &file).ok());
   ASSERT_TRUE(file->AdoptPermissionsOf(folder / "old").ok());

@@ -32,9 +32,7 @@ int PoleOfCode(StatementCode code) {
   return 2 * dichotomy + (code % 2 != 0 ? 0 : 1);
 }
 
-bool IsFirstPole(StatementCode code) {
-  return DichotomyOfCode(code) != kNoPole && code % 2 != 0;
-}
+bool IsFirstPole(StatementCode code) { return DichotomyOfCode(code) != kNoPole && code % 2 != 0; }
 
 std::string_view PoleName(int pole) { return kPoleNames[pole]; }
 

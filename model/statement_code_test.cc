@@ -13,8 +13,8 @@ TEST(StatementCodeTest, PoleOfCodeAtEveryBoundary) {
     int pole;
   };
   const Case cases[] = {
-      {1, 0},   {2, 1},   {35, 0},  {36, 1},  {37, 2},       {72, 3},
-      {73, 4},  {108, 5}, {109, 6}, {143, 6}, {144, 7},      {0, kNoPole},
+      {1, 0},        {2, 1},        {35, 0},        {36, 1},         {37, 2},  {72, 3},
+      {73, 4},       {108, 5},      {109, 6},       {143, 6},        {144, 7}, {0, kNoPole},
       {-1, kNoPole}, {-2, kNoPole}, {145, kNoPole}, {1000, kNoPole},
   };
   for (const auto& c : cases) {

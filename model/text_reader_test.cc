@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 namespace typetest {
 namespace {
 
@@ -38,8 +37,14 @@ TEST(TextReaderTest, TranslatesLineEndsAndStopsAtCtrlZ) {
       {"a\nb\n", {"a\n", "b\n"}, {2, 4}},
       {"a\rb\r\r\nc", {"a\rb\r\n", "c"}, {6, 7}},
       {"a\r", {"a\r"}, {2}},
-      {"a\r\nb\x1A" "c\r\nd\r\n", {"a\n", "b"}, {3, 4}},
-      {"\x1A" "a\r\n", {}, {}},
+      {"a\r\nb\x1A"
+       "c\r\nd\r\n",
+       {"a\n", "b"},
+       {3, 4}},
+      {"\x1A"
+       "a\r\n",
+       {},
+       {}},
       {std::string("a\0b\r\n", 5), {std::string("a\0b\n", 4)}, {5}},
       {"", {}, {}},
   };
@@ -90,7 +95,10 @@ TEST(TextReaderTest, SeekReturnsToARecordedPiece) {
 // A Ctrl-Z ends the text for reading from before it; a seek past it reads
 // on up to the next one, and a seek back finds the first one again.
 TEST(TextReaderTest, SeekPastCtrlZReadsOnToTheNextOne) {
-  const std::string bytes = "a\r\nb\x1A" "c\r\nd\x1A" "e";
+  const std::string bytes =
+      "a\r\nb\x1A"
+      "c\r\nd\x1A"
+      "e";
   TextReader reader(bytes);
   Piece piece;
   auto read = [&](std::int64_t offset) {
@@ -115,16 +123,20 @@ TEST(TextReaderTest, SkipPieceMovesAndClassifiesAsReadPieceDoes) {
   const std::string x1000(1000, 'x');
   const std::string inputs[] = {
       "1. a\r\n; note\r\n\r\n  * marked\r\n\t\r\n",
-      x999 + "\r\n2. b\r\n",       // CR LF closing a full piece
-      x1000 + "\r\n2. b\r\n",      // CR LF just after a full piece
-      x999 + "\r\r\n2. b\r\n",     // lone CR as the 1000th character
-      x999 + "\r\x1A" "2. b\r\n",   // lone CR, then the end
-      x999 + "\r",                  // lone CR at the very end
-      x1000 + "1" + "\r\n",        // 1001 characters
-      " \r " + x1000 + "\r\n",      // whitespace, then more than a piece
+      x999 + "\r\n2. b\r\n",    // CR LF closing a full piece
+      x1000 + "\r\n2. b\r\n",   // CR LF just after a full piece
+      x999 + "\r\r\n2. b\r\n",  // lone CR as the 1000th character
+      x999 +
+          "\r\x1A"
+          "2. b\r\n",           // lone CR, then the end
+      x999 + "\r",              // lone CR at the very end
+      x1000 + "1" + "\r\n",     // 1001 characters
+      " \r " + x1000 + "\r\n",  // whitespace, then more than a piece
       std::string(1500, ' ') + "; late comment\n",
-      "1. a\x1A" "2. b\r\n",
-      "\x1A" "1. a\r\n",
+      "1. a\x1A"
+      "2. b\r\n",
+      "\x1A"
+      "1. a\r\n",
       "\0 1. hidden\r\n \0x\r\n;\0\r\n*\0\r\n"s,  // a NUL ends the examined text
       "1. a\rb\r\r2.\r\n\r\r\n\r",
       "\n\n\r\n*\n;\n",

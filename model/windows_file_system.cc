@@ -136,8 +136,9 @@ class MutexFolderLock : public FolderLock {
 // however the folder was named.
 std::wstring FolderIdentity(const std::filesystem::path& folder) {
   std::wstring name = std::filesystem::absolute(folder).wstring();
-  Handle handle(CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  Handle handle(CreateFileW(folder.c_str(), 0,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (handle.valid()) {
     wchar_t final_name[32768];
     DWORD size = GetFinalPathNameByHandleW(handle.get(), final_name, 32768, 0);
@@ -247,7 +248,8 @@ class WindowsFileSystem : public FileSystem {
   }
 
   Status Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       return FromLastError(to);
     }
     return Status::Ok();
@@ -271,8 +273,7 @@ class WindowsFileSystem : public FileSystem {
     return Status::Ok();
   }
 
-  Status ListFolder(const std::filesystem::path& folder,
-                    std::vector<std::string>* names) override {
+  Status ListFolder(const std::filesystem::path& folder, std::vector<std::string>* names) override {
     std::filesystem::path pattern = FolderOrCurrent(folder) / L"*";
     WIN32_FIND_DATAW entry;
     HANDLE search = FindFirstFileW(pattern.c_str(), &entry);

@@ -14,8 +14,7 @@ namespace {
 
 // Copies the bytes and closes the file at once: Windows will not move a new
 // sheet onto a file that is still open.
-Status ReadSheet(FileSystem& file_system, const std::filesystem::path& folder,
-                 std::string* bytes) {
+Status ReadSheet(FileSystem& file_system, const std::filesystem::path& folder, std::string* bytes) {
   std::unique_ptr<ReadableFile> sheet;
   Status status = file_system.OpenForReading(folder / kAnswerSheetName, &sheet);
   if (!status.ok()) return status;

@@ -61,8 +61,7 @@ TEST(AnswerSheetSaveTest, WhatCannotBeSaved) {
 
   MemoryFileSystem read_only;
   read_only.AddFile("work/kavopros.txt", SheetAsCreated(), /*read_only=*/true);
-  EXPECT_EQ(SaveAnswer(read_only, kFolder, 0, PairChoice::kFirst).outcome,
-            SaveOutcome::kNotSaved);
+  EXPECT_EQ(SaveAnswer(read_only, kFolder, 0, PairChoice::kFirst).outcome, SaveOutcome::kNotSaved);
   EXPECT_EQ(read_only.FileBytes("work/kavopros.txt"), SheetAsCreated());
   EXPECT_EQ(read_only.Names(kFolder), std::vector<std::string>{"kavopros.txt"});
 }

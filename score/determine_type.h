@@ -13,7 +13,7 @@
 namespace typetest {
 
 struct DetermineTypeSettings {
-  std::filesystem::path folder;  // where the sheet, code file and result are; empty: current
+  std::filesystem::path folder;       // where the sheet, code file and result are; empty: current
   FileSystem* file_system = nullptr;  // nothing: the real one
 };
 

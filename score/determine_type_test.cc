@@ -19,19 +19,17 @@ namespace {
 using testing::kSampleSheetChoices;
 using testing::kSampleSheetResult;
 using testing::RecordingShowMessage;
-using testing::WriteAnswerFiles;
 using testing::ScratchFolder;
 using testing::ShownMessage;
 using testing::WithCrLf;
+using testing::WriteAnswerFiles;
 
 const ShownMessage kResultBox{MessageKind::kInformation, kSampleSheetResult.str(),
                               Cp1251("Соционический тип").str()};
-const ShownMessage kBadFilesBox{MessageKind::kError,
-                                Cp1251("Ошибка: плохой файл с ответами").str(),
+const ShownMessage kBadFilesBox{MessageKind::kError, Cp1251("Ошибка: плохой файл с ответами").str(),
                                 Cp1251("Ошибка").str()};
-const ShownMessage kFilledWronglyBox{MessageKind::kError,
-                                     Cp1251("Ошибка: неверно заполнен опросник").str(),
-                                     Cp1251("Ошибка").str()};
+const ShownMessage kFilledWronglyBox{
+    MessageKind::kError, Cp1251("Ошибка: неверно заполнен опросник").str(), Cp1251("Ошибка").str()};
 const ShownMessage kNotWrittenBox{MessageKind::kError,
                                   Cp1251("Ошибка: не могу создать файл с результатом").str(),
                                   Cp1251("Ошибка").str()};
@@ -62,7 +60,10 @@ TEST(DetermineTypeTest, ReaderFailureShowsOneBoxAndTouchesNoResult) {
   };
   const Case cases[] = {
       {"no code file", false, SheetOutcome::kBadAnswerFiles, kBadFilesBox, {}},
-      {"unedited sheet", true, SheetOutcome::kSheetFilledWrongly, kFilledWronglyBox,
+      {"unedited sheet",
+       true,
+       SheetOutcome::kSheetFilledWrongly,
+       kFilledWronglyBox,
        {SheetFault::kBothMarked, 8, 1}},
   };
   for (const auto& c : cases) {

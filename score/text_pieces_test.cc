@@ -35,13 +35,17 @@ TEST(TextPiecesTest, CutAsTheFileReadersCut) {
     Split expected;
   };
   const Case cases[] = {
-      {"CR LF reads as LF, a lone CR stays", "a\r\nb\rc\nd",
-       {{"a\n", "b\rc\n", "d"}, {1, 2, 3}}},
-      {"a CR LF that fits is the piece's last character", line_999 + "\r\nz",
+      {"CR LF reads as LF, a lone CR stays", "a\r\nb\rc\nd", {{"a\n", "b\rc\n", "d"}, {1, 2, 3}}},
+      {"a CR LF that fits is the piece's last character",
+       line_999 + "\r\nz",
        {{line_999 + "\n", "z"}, {1, 2}}},
-      {"a full piece leaves the line end to the next piece", line_1000 + "\r\nz",
+      {"a full piece leaves the line end to the next piece",
+       line_1000 + "\r\nz",
        {{line_1000, "\n", "z"}, {1, 1, 2}}},
-      {"Ctrl-Z ends the text", "a\nb\x1A" "c\nd\n", {{"a\n", "b"}, {1, 2}}},
+      {"Ctrl-Z ends the text",
+       "a\nb\x1A"
+       "c\nd\n",
+       {{"a\n", "b"}, {1, 2}}},
       {"a NUL is kept", std::string("a\0b\n", 4), {{std::string("a\0b\n", 4)}, {1}}},
       {"no bytes, no piece", "", {{}, {}}},
   };

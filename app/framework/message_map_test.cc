@@ -54,9 +54,9 @@ TEST(MessageMapTest, OwnEntriesInTableOrderThenTheBaseMap) {
   const Case cases[] = {
       {2, 0, true, "Derived::Earlier "},  // the first of two entries, before the base's
       {3, 0, true, "Derived::Later "},
-      {1, 0, true, "Base::First "},       // only the base has it
+      {1, 0, true, "Base::First "},  // only the base has it
       {4, 0, false, ""},
-      {1, 1, false, ""},                  // another notification code
+      {1, 1, false, ""},  // another notification code
   };
   for (const Case& c : cases) {
     Derived target;

@@ -37,9 +37,7 @@ BOOL CWinApp::InitInstance() { return FALSE; }
 
 int CWinApp::ExitInstance() { return 0; }
 
-HICON CWinApp::LoadIcon(UINT id) const {
-  return ::LoadIconW(m_hInstance, MAKEINTRESOURCEW(id));
-}
+HICON CWinApp::LoadIcon(UINT id) const { return ::LoadIconW(m_hInstance, MAKEINTRESOURCEW(id)); }
 
 void CWinApp::OnHelp() {
   HWND owner = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;

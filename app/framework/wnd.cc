@@ -43,8 +43,8 @@ int CWnd::MessageBox(LPCWSTR text, LPCWSTR caption, UINT type) {
 HMENU CWnd::GetSystemMenu(BOOL revert) const { return ::GetSystemMenu(m_hWnd, revert); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL big) {
-  return reinterpret_cast<HICON>(SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL,
-                                             reinterpret_cast<LPARAM>(icon)));
+  return reinterpret_cast<HICON>(
+      SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
@@ -103,8 +103,7 @@ bool CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
   const MessageMapEntry* entry = FindEntry(message, wParam);
   if (entry == nullptr) {
     CWinApp* app = CWinApp::Current();
-    return message == WM_COMMAND && app != nullptr &&
-           app->OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
+    return message == WM_COMMAND && app != nullptr && app->OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
   }
   MessageInFlight flight;
   MessageInFlight* outer = std::exchange(m_inFlight, &flight);

@@ -46,29 +46,30 @@ void ExpectAboutBoxContent(HWND box) {
 }
 
 TEST_P(AboutBoxTest, OpensCentredOverTheMainDialogAndClosesBackToIt) {
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    RECT main_before;
-    GetWindowRect(dialog, &main_before);
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              RECT main_before;
+              GetWindowRect(dialog, &main_before);
 
-    PostMessageW(dialog, WM_SYSCOMMAND, GetParam().command, 0);
-    HWND box = ui.WaitForDialogOwnedBy(dialog);
-    ASSERT_NE(box, nullptr);
-    ExpectAboutBoxContent(box);
-    RECT box_rect;
-    GetWindowRect(box, &box_rect);
-    EXPECT_TRUE(CentredOver(box_rect, main_before));
-    EXPECT_FALSE(IsWindowEnabled(dialog));
+              PostMessageW(dialog, WM_SYSCOMMAND, GetParam().command, 0);
+              HWND box = ui.WaitForDialogOwnedBy(dialog);
+              ASSERT_NE(box, nullptr);
+              ExpectAboutBoxContent(box);
+              RECT box_rect;
+              GetWindowRect(box, &box_rect);
+              EXPECT_TRUE(CentredOver(box_rect, main_before));
+              EXPECT_FALSE(IsWindowEnabled(dialog));
 
-    GetParam().close(ui, box);
-    EXPECT_TRUE(ui.WaitUntilGone(box));
-    EXPECT_TRUE(IsWindowVisible(dialog));
-    EXPECT_TRUE(IsWindowEnabled(dialog));
-    RECT main_after;
-    GetWindowRect(dialog, &main_after);
-    EXPECT_TRUE(EqualRect(&main_before, &main_after));
-  });
+              GetParam().close(ui, box);
+              EXPECT_TRUE(ui.WaitUntilGone(box));
+              EXPECT_TRUE(IsWindowVisible(dialog));
+              EXPECT_TRUE(IsWindowEnabled(dialog));
+              RECT main_after;
+              GetWindowRect(dialog, &main_after);
+              EXPECT_TRUE(EqualRect(&main_before, &main_after));
+            });
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWays, AboutBoxTest, ::testing::ValuesIn(kRequests),
@@ -79,17 +80,19 @@ using OtherSystemCommandTest = AppTest;
 // Sent and not posted: the call comes back only once the command has been
 // handled, and an About box would keep it from coming back in time.
 TEST_F(OtherSystemCommandTest, CommandsOutsideTheAboutRangeOpenNothing) {
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    for (UINT command : {IDM_ABOUTBOX - 1, IDM_ABOUTBOX + 16}) {
-      SCOPED_TRACE(command);
-      DWORD_PTR ignored;
-      EXPECT_NE(SendMessageTimeoutW(dialog, WM_SYSCOMMAND, command, 0, SMTO_NORMAL, 3000, &ignored),
-                0);
-      EXPECT_TRUE(IsWindowEnabled(dialog));
-    }
-  });
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              for (UINT command : {IDM_ABOUTBOX - 1, IDM_ABOUTBOX + 16}) {
+                SCOPED_TRACE(command);
+                DWORD_PTR ignored;
+                EXPECT_NE(SendMessageTimeoutW(dialog, WM_SYSCOMMAND, command, 0, SMTO_NORMAL, 3000,
+                                              &ignored),
+                          0);
+                EXPECT_TRUE(IsWindowEnabled(dialog));
+              }
+            });
 }
 
 }  // namespace

@@ -16,16 +16,16 @@
 namespace typetest::testing {
 namespace {
 
-const std::string kSmallSource = WithCrLf(Cp1251(
-    "; three pairs\n"
-    "1. Первое утверждение.\n"
-    "2. Второе утверждение.\n"
-    "\n"
-    "37. Третье\n"
-    "38. Четвёртое\n"
-    "\n"
-    "73. Пятое\n"
-    "74. Шестое\n").str());
+const std::string kSmallSource = WithCrLf(Cp1251("; three pairs\n"
+                                                 "1. Первое утверждение.\n"
+                                                 "2. Второе утверждение.\n"
+                                                 "\n"
+                                                 "37. Третье\n"
+                                                 "38. Четвёртое\n"
+                                                 "\n"
+                                                 "73. Пятое\n"
+                                                 "74. Шестое\n")
+                                              .str());
 
 const std::vector<int> kOkOnly = {IDOK};
 
@@ -60,35 +60,37 @@ using CommandsTest = AppTest;
 
 TEST_F(CommandsTest, EnterAtStartCreatesTheQuestionnaireAndSaysDoneWithAnEmptyCaption) {
   folder_.Write("kavtest.dat", kSmallSource);
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    ui.Press(VK_RETURN);
-    HWND box = ui.WaitForDialogOwnedBy(dialog);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(ReadBox(box), Box(L"", L"      Готово!"));
-    EXPECT_EQ(folder_.Listing(), "kavopros.bin kavopros.txt kavopros_h.txt kavtest.dat ")
-        << "all three files are complete before the box";
-    EXPECT_EQ(folder_.Read("kavopros.bin").value_or("").size(), 6u * 4u);
-    ui.Press(VK_RETURN);
-    EXPECT_TRUE(ui.WaitUntilGone(box));
-  });
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              ui.Press(VK_RETURN);
+              HWND box = ui.WaitForDialogOwnedBy(dialog);
+              ASSERT_NE(box, nullptr);
+              EXPECT_EQ(ReadBox(box), Box(L"", L"      Готово!"));
+              EXPECT_EQ(folder_.Listing(), "kavopros.bin kavopros.txt kavopros_h.txt kavtest.dat ")
+                  << "all three files are complete before the box";
+              EXPECT_EQ(folder_.Read("kavopros.bin").value_or("").size(), 6u * 4u);
+              ui.Press(VK_RETURN);
+              EXPECT_TRUE(ui.WaitUntilGone(box));
+            });
   std::string sheet = folder_.Read("kavopros.txt").value_or("");
-  for (std::string pair : {Cp1251("* Первое утверждение.\r\n* Второе утверждение.\r\n").str(),
-                           Cp1251("* Третье\r\n* Четвёртое\r\n").str(),
-                           Cp1251("* Пятое\r\n* Шестое\r\n").str()}) {
+  for (std::string pair :
+       {Cp1251("* Первое утверждение.\r\n* Второе утверждение.\r\n").str(),
+        Cp1251("* Третье\r\n* Четвёртое\r\n").str(), Cp1251("* Пятое\r\n* Шестое\r\n").str()}) {
     EXPECT_NE(sheet.find(pair), std::string::npos) << Cp1251ToUtf8(pair);
   }
 }
 
 TEST_F(CommandsTest, DeterminingAFilledSheetShowsTheResultAndWritesIt) {
   testing::WriteAnswerFiles(folder_, testing::kSampleSheetChoices);
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(RunCommand(ui, dialog, IDC_DETERMINE_TYPE, 1),
-              std::vector<BoxContent>{Box(L"Соционический тип", SampleSheetResult())});
-  });
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              EXPECT_EQ(RunCommand(ui, dialog, IDC_DETERMINE_TYPE, 1),
+                        std::vector<BoxContent>{Box(L"Соционический тип", SampleSheetResult())});
+            });
   EXPECT_EQ(folder_.Read("kavresult.txt"), testing::kSampleSheetResult.str());
 }
 
@@ -102,9 +104,13 @@ struct Failure {
 void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 
 const Failure kFailures[] = {
-    {"CreatingWithoutAStatementSource", [](const ScratchFolder&) {}, IDC_CREATE_QUESTIONNAIRE,
+    {"CreatingWithoutAStatementSource",
+     [](const ScratchFolder&) {},
+     IDC_CREATE_QUESTIONNAIRE,
      {Box(L"Ошибка", L"Ошибка: плохой исходный файл с вопросами")}},
-    {"DeterminingWithoutAnswerFiles", [](const ScratchFolder&) {}, IDC_DETERMINE_TYPE,
+    {"DeterminingWithoutAnswerFiles",
+     [](const ScratchFolder&) {},
+     IDC_DETERMINE_TYPE,
      {Box(L"Ошибка", L"Ошибка: плохой файл с ответами")}},
     {"DeterminingASheetNobodyFilledIn",
      [](const ScratchFolder& folder) { testing::WriteAnswerFiles(folder, std::nullopt); },
@@ -125,12 +131,13 @@ class CommandFailureTest : public AppTest, public ::testing::WithParamInterface<
 TEST_P(CommandFailureTest, ShowsTheErrorBoxesInOrder) {
   GetParam().prepare(folder_);
   std::string listing_before = folder_.Listing();
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(RunCommand(ui, dialog, GetParam().button, GetParam().boxes.size()),
-              GetParam().boxes);
-  });
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              EXPECT_EQ(RunCommand(ui, dialog, GetParam().button, GetParam().boxes.size()),
+                        GetParam().boxes);
+            });
   EXPECT_EQ(folder_.Listing(), listing_before);
 }
 

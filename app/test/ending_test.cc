@@ -45,13 +45,10 @@ const Ending kEndings[] = {
        ui.Press(VK_RETURN);
      },
      IDCANCEL},
-    {"CloseBox",
-     [](UiDriver&, HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); },
+    {"CloseBox", [](UiDriver&, HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); },
      IDCANCEL},
     {"AltF4",
-     [](UiDriver& ui, HWND) {
-       PostMessageW(ui.Focus(), WM_SYSKEYDOWN, VK_F4, (1 << 29) | 1);
-     },
+     [](UiDriver& ui, HWND) { PostMessageW(ui.Focus(), WM_SYSKEYDOWN, VK_F4, (1 << 29) | 1); },
      IDCANCEL},
     {"CommandOk",
      [](UiDriver&, HWND dialog) { PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0); },
@@ -83,12 +80,13 @@ INSTANTIATE_TEST_SUITE_P(AllWays, EndingTest, ::testing::ValuesIn(kEndings),
 using ProgramRunTest = AppTest;
 
 TEST_F(ProgramRunTest, InitInstanceRunsTheDialogAndSaysThereIsNothingMoreToRun) {
-  BOOL goes_on = RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    ui.Press(VK_ESCAPE);
-    EXPECT_TRUE(ui.WaitUntilGone(dialog));
-  });
+  BOOL goes_on = RunDriven([&] { return app_.InitInstance(); },
+                           [&](UiDriver& ui) {
+                             HWND dialog = ui.WaitForMainDialog();
+                             ASSERT_NE(dialog, nullptr);
+                             ui.Press(VK_ESCAPE);
+                             EXPECT_TRUE(ui.WaitUntilGone(dialog));
+                           });
   EXPECT_FALSE(goes_on);
   EXPECT_EQ(app_.m_pMainWnd, nullptr);
   EXPECT_EQ(folder_.Listing(), "");

@@ -36,22 +36,23 @@ bool WaitForHelpCalls(const HelpRecordingApp& app, int count) {
 
 TEST_F(HelpTest, F1AsksForTheTopicOfTheFocusedDialogInTheProgramsHelpFile) {
   HWND main_dialog = nullptr;
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    main_dialog = ui.WaitForMainDialog();
-    ASSERT_NE(main_dialog, nullptr);
-    PressF1(main_dialog);
-    ASSERT_TRUE(WaitForHelpCalls(app_, 1));
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              main_dialog = ui.WaitForMainDialog();
+              ASSERT_NE(main_dialog, nullptr);
+              PressF1(main_dialog);
+              ASSERT_TRUE(WaitForHelpCalls(app_, 1));
 
-    PostMessageW(main_dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-    HWND about = ui.WaitForDialogOwnedBy(main_dialog);
-    ASSERT_NE(about, nullptr);
-    PressF1(about);
-    ASSERT_TRUE(WaitForHelpCalls(app_, 2));
-    EXPECT_TRUE(IsWindowVisible(about));
-    ui.Press(VK_ESCAPE);
-    EXPECT_TRUE(ui.WaitUntilGone(about));
-    EXPECT_TRUE(IsWindowEnabled(main_dialog));
-  });
+              PostMessageW(main_dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+              HWND about = ui.WaitForDialogOwnedBy(main_dialog);
+              ASSERT_NE(about, nullptr);
+              PressF1(about);
+              ASSERT_TRUE(WaitForHelpCalls(app_, 2));
+              EXPECT_TRUE(IsWindowVisible(about));
+              ui.Press(VK_ESCAPE);
+              EXPECT_TRUE(ui.WaitUntilGone(about));
+              EXPECT_TRUE(IsWindowEnabled(main_dialog));
+            });
   std::wstring help_file = HelpFilePathFor(ProgramPath());
   EXPECT_EQ(app_.help_calls,
             (std::vector<HelpCall>{
@@ -61,20 +62,21 @@ TEST_F(HelpTest, F1AsksForTheTopicOfTheFocusedDialogInTheProgramsHelpFile) {
 
 TEST_F(HelpTest, AHelpEngineThatDoesNotStartIsReportedAndTheDialogStays) {
   app_.help_engine_starts = FALSE;
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    PressF1(dialog);
-    HWND box = ui.WaitForDialogOwnedBy(dialog);
-    ASSERT_NE(box, nullptr);
-    BoxContent content = ReadBox(box);
-    EXPECT_EQ(content.caption, ApplicationNameFor(ProgramPath()));
-    EXPECT_EQ(content.text, L"Не удалось запустить справочную систему.");
-    ui.Press(VK_RETURN);
-    EXPECT_TRUE(ui.WaitUntilGone(box));
-    EXPECT_TRUE(IsWindowVisible(dialog));
-    EXPECT_TRUE(IsWindowEnabled(dialog));
-  });
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              PressF1(dialog);
+              HWND box = ui.WaitForDialogOwnedBy(dialog);
+              ASSERT_NE(box, nullptr);
+              BoxContent content = ReadBox(box);
+              EXPECT_EQ(content.caption, ApplicationNameFor(ProgramPath()));
+              EXPECT_EQ(content.text, L"Не удалось запустить справочную систему.");
+              ui.Press(VK_RETURN);
+              EXPECT_TRUE(ui.WaitUntilGone(box));
+              EXPECT_TRUE(IsWindowVisible(dialog));
+              EXPECT_TRUE(IsWindowEnabled(dialog));
+            });
 }
 
 }  // namespace

@@ -40,83 +40,87 @@ void ExpectButtonsAsInTemplate(HWND dialog) {
 }
 
 TEST_F(MainDialogTest, ShowsItsCaptionAndButtonsCentredOnTheScreen) {
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(TextOf(dialog), L"Определение соционического типа по тесту Р. Мойстера");
-    ExpectButtonsAsInTemplate(dialog);
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              EXPECT_EQ(TextOf(dialog), L"Определение соционического типа по тесту Р. Мойстера");
+              ExpectButtonsAsInTemplate(dialog);
 
-    LONG_PTR style = GetWindowLongPtrW(dialog, GWL_STYLE);
-    EXPECT_TRUE(style & WS_SYSMENU);
-    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
-    EXPECT_TRUE(GetWindowLongPtrW(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+              LONG_PTR style = GetWindowLongPtrW(dialog, GWL_STYLE);
+              EXPECT_TRUE(style & WS_SYSMENU);
+              EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+              EXPECT_TRUE(GetWindowLongPtrW(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW);
 
-    RECT window;
-    GetWindowRect(dialog, &window);
-    RECT work_area;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work_area, 0);
-    EXPECT_TRUE(CentredOver(window, work_area));
-  });
+              RECT window;
+              GetWindowRect(dialog, &window);
+              RECT work_area;
+              SystemParametersInfoW(SPI_GETWORKAREA, 0, &work_area, 0);
+              EXPECT_TRUE(CentredOver(window, work_area));
+            });
 }
 
 TEST_F(MainDialogTest, TabMovesTheFocusThroughTheButtonsInOrder) {
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    for (int id :
-         {IDC_CREATE_QUESTIONNAIRE, IDC_DETERMINE_TYPE, IDCANCEL, IDC_CREATE_QUESTIONNAIRE}) {
-      SCOPED_TRACE(id);
-      EXPECT_TRUE(ui.WaitUntilFocusOn(GetDlgItem(dialog, id)));
-      ui.Press(VK_TAB);
-    }
-  });
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              for (int id : {IDC_CREATE_QUESTIONNAIRE, IDC_DETERMINE_TYPE, IDCANCEL,
+                             IDC_CREATE_QUESTIONNAIRE}) {
+                SCOPED_TRACE(id);
+                EXPECT_TRUE(ui.WaitUntilFocusOn(GetDlgItem(dialog, id)));
+                ui.Press(VK_TAB);
+              }
+            });
 }
 
 TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItem) {
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    HMENU menu = GetSystemMenu(dialog, FALSE);
-    int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 2);
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              HMENU menu = GetSystemMenu(dialog, FALSE);
+              int count = GetMenuItemCount(menu);
+              ASSERT_GE(count, 2);
 
-    MENUITEMINFOW separator{};
-    separator.cbSize = sizeof separator;
-    separator.fMask = MIIM_FTYPE;
-    GetMenuItemInfoW(menu, count - 2, TRUE, &separator);
-    EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
+              MENUITEMINFOW separator{};
+              separator.cbSize = sizeof separator;
+              separator.fMask = MIIM_FTYPE;
+              GetMenuItemInfoW(menu, count - 2, TRUE, &separator);
+              EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
 
-    wchar_t text[64] = {};
-    MENUITEMINFOW about{};
-    about.cbSize = sizeof about;
-    about.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING;
-    about.dwTypeData = text;
-    about.cch = 64;
-    GetMenuItemInfoW(menu, count - 1, TRUE, &about);
-    EXPECT_EQ(about.fType, MFT_STRING);
-    EXPECT_EQ(about.wID, UINT{IDM_ABOUTBOX});
-    EXPECT_EQ(std::wstring(text), L"&О программе...");
-  });
+              wchar_t text[64] = {};
+              MENUITEMINFOW about{};
+              about.cbSize = sizeof about;
+              about.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING;
+              about.dwTypeData = text;
+              about.cch = 64;
+              GetMenuItemInfoW(menu, count - 1, TRUE, &about);
+              EXPECT_EQ(about.fType, MFT_STRING);
+              EXPECT_EQ(about.wID, UINT{IDM_ABOUTBOX});
+              EXPECT_EQ(std::wstring(text), L"&О программе...");
+            });
 }
 
 TEST_F(MainDialogTest, WindowAndDragCursorShowTheProgramIcon) {
-  RunDriven([&] { return app_.InitInstance(); }, [&](UiDriver& ui) {
-    HWND dialog = ui.WaitForMainDialog();
-    ASSERT_NE(dialog, nullptr);
-    auto big = reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0));
-    auto small = reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0));
-    EXPECT_NE(big, nullptr);
-    EXPECT_EQ(small, big);
-    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dialog, WM_QUERYDRAGICON, 0, 0)), big);
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              auto big = reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0));
+              auto small = reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0));
+              EXPECT_NE(big, nullptr);
+              EXPECT_EQ(small, big);
+              EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(dialog, WM_QUERYDRAGICON, 0, 0)), big);
 
-    ICONINFO info{};
-    ASSERT_TRUE(GetIconInfo(big, &info));
-    BITMAP mask{};
-    GetObjectW(info.hbmMask, sizeof mask, &mask);
-    EXPECT_EQ(mask.bmWidth, GetSystemMetrics(SM_CXICON));
-    DeleteObject(info.hbmMask);
-    if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
-  });
+              ICONINFO info{};
+              ASSERT_TRUE(GetIconInfo(big, &info));
+              BITMAP mask{};
+              GetObjectW(info.hbmMask, sizeof mask, &mask);
+              EXPECT_EQ(mask.bmWidth, GetSystemMetrics(SM_CXICON));
+              DeleteObject(info.hbmMask);
+              if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+            });
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 namespace typetest::testing {
 namespace {
 
-const std::string kSmallSource = WithCrLf(Cp1251(
-    "1. Первое утверждение.\n"
-    "2. Второе утверждение.\n").str());
+const std::string kSmallSource = WithCrLf(Cp1251("1. Первое утверждение.\n"
+                                                 "2. Второе утверждение.\n")
+                                              .str());
 
 std::wstring TypeTestExe() {
   std::wstring path = ProgramPath();

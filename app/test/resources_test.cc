@@ -36,7 +36,11 @@ TEST(ResourcesTest, MainDialogTemplate) {
       .font = L"MS Sans Serif",
       .controls = {
           {0x50010000, 0, {79, 19, 92, 24}, IDC_CREATE_QUESTIONNAIRE, kButton, L"Создать опросник"},
-          {0x50012000, 0, {79, 56, 92, 24}, IDC_DETERMINE_TYPE, kButton,
+          {0x50012000,
+           0,
+           {79, 56, 92, 24},
+           IDC_DETERMINE_TYPE,
+           kButton,
            L"Определить соционический тип"},
           {0x50010000, 0, {195, 93, 50, 14}, IDCANCEL, kButton, L"Выход"},
       }};

@@ -118,11 +118,11 @@ BoxContent ReadBox(HWND box) {
 
 void PrintTo(const BoxContent& box, std::ostream* out) {
   auto utf8 = [](const std::wstring& text) {
-    std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(
-                          CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr)),
+    std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1,
+                                                                   nullptr, 0, nullptr, nullptr)),
                       '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(),
-                        static_cast<int>(bytes.size()), nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), static_cast<int>(bytes.size()),
+                        nullptr, nullptr);
     bytes.pop_back();
     return bytes;
   };
