@@ -9,7 +9,7 @@ setup="$(cd "$(dirname "$0")/.." && pwd)/.setup"
 echo "==> Checking the packages the build needs"
 
 packages=(
-  cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev
+  cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev clang-format
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine64 xvfb xauth xdotool imagemagick locales tmux
 )

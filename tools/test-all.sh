@@ -10,6 +10,9 @@ stage() { printf '\n==> %s\n' "$*"; }
 
 tools/install-deps.sh
 
+stage "Checking the layout of every source file with clang-format"
+git ls-files -z '*.cc' '*.h' | xargs -0 clang-format --dry-run -Werror
+
 stage "Building natively with g++ (build/native)"
 cmake --preset native
 cmake --build --preset native
