@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/copied_file.h"
+
 namespace typetest {
 namespace {
 
@@ -15,16 +17,6 @@ std::string Key(const std::filesystem::path& path) {
 std::string ParentKey(const std::string& key) {
   return Key(std::filesystem::path(key).parent_path());
 }
-
-class MemoryReadableFile : public ReadableFile {
- public:
-  explicit MemoryReadableFile(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::string_view bytes() const override { return bytes_; }
-  Status CheckIntact() const override { return Status::Ok(); }
-
- private:
-  std::string bytes_;
-};
 
 class MemoryWritableFile : public WritableFile {
  public:
@@ -135,7 +127,7 @@ Status MemoryFileSystem::OpenForReading(const std::filesystem::path& path,
   Entry* entry = Find(path);
   if (entry == nullptr) return Status::Error(FileError::kNotFound, path);
   if (entry->folder) return Status::Error(FileError::kNotAFile, path);
-  *file = std::make_unique<MemoryReadableFile>(entry->bytes);
+  *file = std::make_unique<CopiedFile>(entry->bytes);
   return Status::Ok();
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <thread>
 
+#include "model/copied_file.h"
 #include "model/file_system.h"
 #include "model/mapping_guard.h"
 
@@ -68,16 +69,6 @@ class Descriptor {
 
  private:
   int fd_;
-};
-
-class CopiedFile : public ReadableFile {
- public:
-  explicit CopiedFile(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::string_view bytes() const override { return bytes_; }
-  Status CheckIntact() const override { return Status::Ok(); }
-
- private:
-  std::string bytes_;
 };
 
 class MappedFile : public ReadableFile {

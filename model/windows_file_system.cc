@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/copied_file.h"
 #include "model/file_system.h"
 
 namespace typetest {
@@ -59,16 +60,6 @@ class Handle {
 
  private:
   HANDLE handle_;
-};
-
-class CopiedFile : public ReadableFile {
- public:
-  explicit CopiedFile(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::string_view bytes() const override { return bytes_; }
-  Status CheckIntact() const override { return Status::Ok(); }
-
- private:
-  std::string bytes_;
 };
 
 // Windows refuses to shorten a file while a view of it is mapped, so a
