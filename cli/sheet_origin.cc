@@ -14,9 +14,8 @@ namespace {
 
 // The statement's text as the generator copies it into the sheet, with
 // whatever whitespace an editor left at the end removed.
-std::string StatementText(Piece& piece) {
-  StripStatementText(piece.text);
-  std::string_view text = piece.Examined();
+std::string TrimmedStatementText(const Piece& piece) {
+  std::string_view text = StatementText(piece.Examined());
   while (!text.empty() && IsTextWhitespace(text.back())) text.remove_suffix(1);
   return std::string(text);
 }
@@ -33,7 +32,7 @@ BankTexts ReadBankTexts(std::string_view bank_bytes) {
   LineClass line_class;
   while (pieces.NextContent(piece, line_class)) {
     StatementCode code = ParseStatementCode(piece.text);
-    std::string text = StatementText(piece);
+    std::string text = TrimmedStatementText(piece);
     bank.all.insert(text);
     bank.by_code.emplace(code, std::move(text));
   }
@@ -55,7 +54,7 @@ SheetOrigin CompareSheetWithBank(std::string_view sheet_bytes, std::string_view 
          static_cast<std::size_t>(origin.compared) < record_count &&
          sheet.NextContent(piece, line_class)) {
     StatementCode code = DecodeCodeRecord(records + origin.compared * kCodeRecordSize);
-    std::string text = StatementText(piece);
+    std::string text = TrimmedStatementText(piece);
     ++origin.compared;
     if (bank.by_code.contains({code, text})) {
       ++origin.matching;

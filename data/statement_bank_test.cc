@@ -54,8 +54,7 @@ std::vector<std::pair<Statement, Statement>> ReadBank() {
     Piece* lines[2] = {&first, &second};
     for (int i = 0; i < 2; ++i) {
       statements[i].code = ParseStatementCode(lines[i]->text);
-      StripStatementText(lines[i]->text);
-      statements[i].text = lines[i]->text;
+      statements[i].text = StatementText(lines[i]->Examined());
     }
     pairs.emplace_back(statements[0], statements[1]);
   }

@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(before == line);
   Check(code >= 0);
 
-  typetest::StripStatementText(line);
-  const std::string after(line);
+  const std::string after(typetest::StatementText(line));
   Check(after.size() <= before.size());
   Check(after.find('\n') == std::string::npos);
   Check(after.empty() || typetest::IsTestLetter(after[0]));

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "model/line_class.h"
@@ -46,12 +45,6 @@ std::string_view StatementText(std::string_view line) {
   while (letter < line.size() && !IsTestLetter(line[letter])) ++letter;
   std::string_view text = line.substr(letter);
   return text.substr(0, text.find('\n'));
-}
-
-void StripStatementText(char* line) {
-  std::string_view text = StatementText(line);
-  std::memmove(line, text.data(), text.size());
-  line[text.size()] = '\0';
 }
 
 }  // namespace typetest

@@ -23,8 +23,4 @@ StatementCode ParseStatementCode(const char* line);
 // after it. A line without a letter has the empty text.
 std::string_view StatementText(std::string_view line);
 
-// Cuts the line down, in place, to its StatementText.
-// REQUIRES: `line` is NUL-terminated.
-void StripStatementText(char* line);
-
 }  // namespace typetest

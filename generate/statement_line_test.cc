@@ -52,8 +52,6 @@ TEST(StatementLineTest, CodeAndTextOfALine) {
     c.line.copy(buffer, c.line.size());
     EXPECT_EQ(ParseStatementCode(buffer), c.code) << c.line;
     EXPECT_EQ(std::string(buffer), c.line) << "parsing must leave the line as it was";
-    StripStatementText(buffer);
-    EXPECT_EQ(std::string(buffer), c.text) << c.line;
     EXPECT_EQ(StatementText(c.line), c.text) << c.line;
   }
 }
