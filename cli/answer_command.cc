@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "cli/answer_flow.h"
+#include "answer/answer_flow.h"
+#include "cli/answer_screen.h"
 #include "cli/line_answers.h"
 #include "cli/terminal.h"
 

@@ -9,8 +9,8 @@
 #include "cli/dichotomy_bars.h"
 #include "cli/typetest_command.h"
 #include "model/answer_sheet_format.h"
+#include "model/answer_sheet_pairs.h"
 #include "model/cp1251.h"
-#include "score/answer_sheet_pairs.h"
 #include "testing/answer_files.h"
 #include "testing/scratch_folder.h"
 

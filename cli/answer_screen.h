@@ -13,18 +13,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "answer/pair_on_screen.h"
 
 namespace typetest {
-
-struct PairOnScreen {
-  int number = 0;    // from 1
-  int count = 0;     // pairs in the sheet
-  int answered = 0;  // of them
-  // The statements as the sheet holds them: Windows-1251.
-  std::string_view first;
-  std::string_view second;
-};
 
 // The screen's text in UTF-8, every line within `width` columns and, when
 // `height` is not 0, fewer lines than `height` as long as each statement

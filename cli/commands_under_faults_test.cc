@@ -5,11 +5,11 @@
 // message says which.
 #include <gtest/gtest.h>
 
+#include "fs/folder_hold.h"
 #include "generate/create_questionnaire.h"
-#include "model/folder_hold.h"
-#include "model/memory_file_system.h"
 #include "score/determine_type.h"
 #include "testing/answer_files.h"
+#include "testing/memory_file_system.h"
 #include "testing/recording_show_message.h"
 #include "testing/scratch_folder.h"
 

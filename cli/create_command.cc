@@ -12,8 +12,8 @@
 #include "generate/create_questionnaire.h"
 #include "generate/printable_questionnaire.h"
 #include "model/answer_sheet_format.h"
-#include "score/answer_sheet_pairs.h"
-#include "score/sheet_encoding.h"
+#include "model/answer_sheet_pairs.h"
+#include "model/sheet_encoding.h"
 
 namespace typetest {
 namespace {

@@ -8,17 +8,17 @@
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
 #include "cli/result_explanation.h"
-#include "cli/sheet_origin.h"
 #include "cli/sheet_problems.h"
 #include "cli/shown_messages.h"
 #include "cli/write_failure.h"
 #include "generate/create_questionnaire.h"
 #include "model/answer_sheet_format.h"
+#include "model/answer_sheet_pairs.h"
 #include "model/cp1251.h"
-#include "score/answer_sheet_pairs.h"
+#include "model/sheet_encoding.h"
 #include "score/determine_type.h"
 #include "score/result_file.h"
-#include "score/sheet_encoding.h"
+#include "score/sheet_origin.h"
 
 namespace typetest {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "cli/os_reason.h"
-#include "model/file_system.h"
+#include "fs/file_system.h"
 
 namespace typetest {
 

@@ -6,7 +6,7 @@
 
 #include <istream>
 
-#include "cli/answer_flow.h"
+#include "answer/answer_flow.h"
 
 namespace typetest {
 

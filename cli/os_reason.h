@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "model/status.h"
+#include "fs/status.h"
 
 namespace typetest {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "score/answer_sheet_pairs.h"
+#include "model/answer_sheet_pairs.h"
+#include "model/sheet_encoding.h"
 #include "score/answer_sheet_reader.h"
-#include "score/sheet_encoding.h"
 
 namespace typetest {
 

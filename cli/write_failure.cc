@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/file_system.h"
+#include "fs/file_system.h"
 
 namespace typetest {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/status.h"
+#include "fs/status.h"
 
 namespace typetest {
 

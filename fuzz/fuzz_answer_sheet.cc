@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "answer/answer_sheet_edit.h"
 #include "model/answer_sheet_format.h"
-#include "model/memory_file_system.h"
-#include "score/answer_sheet_edit.h"
-#include "score/answer_sheet_pairs.h"
+#include "model/answer_sheet_pairs.h"
 #include "score/answer_sheet_reader.h"
 #include "score/determine_type.h"
+#include "testing/memory_file_system.h"
 #include "testing/recording_show_message.h"
 
 namespace {

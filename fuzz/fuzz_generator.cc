@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "generate/create_questionnaire.h"
-#include "model/memory_file_system.h"
+#include "testing/memory_file_system.h"
 #include "testing/recording_show_message.h"
 
 namespace {

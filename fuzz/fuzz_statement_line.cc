@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "generate/statement_line.h"
 #include "model/line_class.h"
+#include "model/statement_line.h"
 
 namespace {
 

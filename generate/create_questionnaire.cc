@@ -3,15 +3,15 @@
 #include <ctime>
 #include <vector>
 
+#include "fs/commit.h"
+#include "fs/folder_hold.h"
+#include "fs/output_file.h"
 #include "generate/decimal_text.h"
 #include "generate/pair_shuffle.h"
 #include "generate/pair_table.h"
 #include "generate/printable_questionnaire.h"
-#include "generate/statement_line.h"
 #include "model/answer_sheet_format.h"
-#include "model/commit.h"
-#include "model/folder_hold.h"
-#include "model/output_file.h"
+#include "model/statement_line.h"
 #include "model/text_reader.h"
 
 namespace typetest {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "model/file_system.h"
+#include "fs/file_system.h"
 #include "model/show_message.h"
 
 namespace typetest {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/status.h"
+#include "fs/status.h"
 #include "model/text_reader.h"
 
 namespace typetest {

@@ -4,7 +4,7 @@
 
 #include "model/answer_sheet_format.h"
 #include "model/line_class.h"
-#include "score/text_pieces.h"
+#include "model/text_pieces.h"
 
 namespace typetest {
 namespace {

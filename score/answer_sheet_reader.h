@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "fs/file_system.h"
 #include "model/answer_sheet_format.h"
-#include "model/file_system.h"
 #include "model/statement_code.h"
 
 namespace typetest {

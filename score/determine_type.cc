@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "fs/folder_hold.h"
 #include "model/cp1251.h"
-#include "model/folder_hold.h"
 #include "score/scoring.h"
 
 namespace typetest {

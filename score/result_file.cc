@@ -1,7 +1,7 @@
 #include "score/result_file.h"
 
-#include "model/commit.h"
-#include "model/output_file.h"
+#include "fs/commit.h"
+#include "fs/output_file.h"
 
 namespace typetest {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "model/file_system.h"
+#include "fs/file_system.h"
 
 namespace typetest {
 

@@ -1,0 +1,96 @@
+#include "answer/answer_flow.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "answer/answer_sheet_save.h"
+#include "model/answer_sheet_pairs.h"
+
+namespace typetest {
+namespace {
+
+using Outcome = AnswerRun::Outcome;
+
+// The sheet as last read or saved.
+class Sheet {
+ public:
+  void Take(std::string bytes) {
+    bytes_ = std::move(bytes);
+    pairs_ = FindSheetPairs(bytes_);
+  }
+
+  // The first open pair from `from` on, then from the start; -1 for none.
+  int NextOpen(int from) const {
+    int count = PairCount();
+    for (int step = 0; step < count; ++step) {
+      int pair = (from + step) % count;
+      if (!pairs_[pair].answered()) return pair;
+    }
+    return -1;
+  }
+
+  PairOnScreen OnScreen(int pair) const {
+    return {pair + 1, PairCount(), CountAnswered(pairs_),
+            StatementText(bytes_, pairs_[pair].lines[0]),
+            StatementText(bytes_, pairs_[pair].lines[1])};
+  }
+
+  AnswerRun Run(Outcome outcome, int bad_line = 0) const {
+    return {outcome, CountAnswered(pairs_), PairCount(), bad_line};
+  }
+
+ private:
+  int PairCount() const { return static_cast<int>(pairs_.size()); }
+
+  std::string bytes_;
+  std::vector<SheetPair> pairs_;
+};
+
+// What an answer asks of the sheet while pair `shown` is on screen.
+struct Change {
+  int pair;
+  PairChoice choice;
+};
+
+// Nothing for Back on the first pair: there is no pair before it.
+std::optional<Change> ChangeFor(AnswerEvent::Kind kind, int shown) {
+  switch (kind) {
+    case AnswerEvent::Kind::kFirst:
+      return Change{shown, PairChoice::kFirst};
+    case AnswerEvent::Kind::kSecond:
+      return Change{shown, PairChoice::kSecond};
+    case AnswerEvent::Kind::kBack:
+      if (shown == 0) return std::nullopt;
+      return Change{shown - 1, PairChoice::kReopen};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& folder,
+                      AnswerSource& source, AnswerView& view) {
+  Sheet sheet;
+  std::string bytes;
+  if (!LoadAnswerSheet(file_system, folder, &bytes).ok()) return {};
+  sheet.Take(std::move(bytes));
+  for (int shown = sheet.NextOpen(0); shown >= 0;) {
+    view.ShowPair(sheet.OnScreen(shown));
+    AnswerEvent event = source.Next();
+    if (event.kind == AnswerEvent::Kind::kLeave) return sheet.Run(Outcome::kLeft);
+    if (event.kind == AnswerEvent::Kind::kBadLine) return sheet.Run(Outcome::kBadLine, event.line);
+    std::optional<Change> change = ChangeFor(event.kind, shown);
+    if (!change) continue;
+    SavedAnswer saved = SaveAnswer(file_system, folder, change->pair, change->choice);
+    if (saved.outcome == SaveOutcome::kBadSheet) return sheet.Run(Outcome::kBadSheet);
+    if (saved.outcome == SaveOutcome::kNotSaved) return sheet.Run(Outcome::kNotSaved);
+    sheet.Take(std::move(saved.sheet));
+    bool reopened = change->choice == PairChoice::kReopen;
+    shown = reopened ? change->pair : sheet.NextOpen(change->pair + 1);
+  }
+  return sheet.Run(Outcome::kAllAnswered);
+}
+
+}  // namespace typetest

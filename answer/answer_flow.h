@@ -1,0 +1,60 @@
+// Taking a user through the answer sheet pair by pair, wherever the answers
+// come from (keys at a terminal, lines of a script) and whatever shows the
+// pairs. Every answer is saved before the next pair is shown
+// (answer_sheet_save.h), so leaving at any moment loses nothing.
+#pragma once
+
+#include <filesystem>
+
+#include "answer/pair_on_screen.h"
+#include "fs/file_system.h"
+
+namespace typetest {
+
+struct AnswerEvent {
+  enum class Kind {
+    kFirst,    // keep statement 1
+    kSecond,   // keep statement 2
+    kBack,     // go back one pair and open it again
+    kLeave,    // stop here; also the end of a script
+    kBadLine,  // a script line that is no answer
+  };
+  Kind kind = Kind::kLeave;
+  int line = 0;  // for kBadLine: its number, from 1
+};
+
+class AnswerSource {
+ public:
+  virtual ~AnswerSource() = default;
+  virtual AnswerEvent Next() = 0;
+};
+
+class AnswerView {
+ public:
+  virtual ~AnswerView() = default;
+  // Before each answer is awaited.
+  virtual void ShowPair(const PairOnScreen& pair) = 0;
+};
+
+struct AnswerRun {
+  enum class Outcome {
+    kAllAnswered,  // no pair is left open: the sheet is ready for determine
+    kLeft,
+    kBadLine,
+    kBadSheet,  // no sheet, an unreadable one, or it lost the pair being answered
+    kNotSaved,  // an answer could not be saved; the sheet on disk is the one before it
+  };
+  Outcome outcome = Outcome::kBadSheet;
+  int answered = 0;  // pairs answered in the sheet on disk
+  int pairs = 0;     // pairs in it
+  int bad_line = 0;  // for kBadLine
+};
+
+// Starts at the first open pair. After an answer it goes on to the next open
+// pair after it, then from the start; Back goes to the pair before the one
+// shown, whatever its state, and opens it. A sheet with no pair open needs
+// no answer at all.
+AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& folder,
+                      AnswerSource& source, AnswerView& view);
+
+}  // namespace typetest

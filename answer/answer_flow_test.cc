@@ -1,0 +1,144 @@
+#include "answer/answer_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "answer/answer_sheet_edit.h"
+#include "testing/memory_file_system.h"
+
+namespace typetest {
+namespace {
+
+using Kind = AnswerEvent::Kind;
+using Outcome = AnswerRun::Outcome;
+
+constexpr char kSheetPath[] = "work/kavopros.txt";
+
+class ScriptedAnswers : public AnswerSource {
+ public:
+  explicit ScriptedAnswers(std::vector<Kind> script) : script_(std::move(script)) {}
+  AnswerEvent Next() override {
+    if (next_ == script_.size()) return {Kind::kLeave};
+    return {script_[next_++]};
+  }
+
+ private:
+  std::vector<Kind> script_;
+  std::size_t next_ = 0;
+};
+
+// What was on screen, and what the sheet on disk held, before each answer.
+struct Shown {
+  int number;
+  int answered;
+  std::string first;
+  std::string sheet;
+  bool operator==(const Shown&) const = default;
+};
+
+class RecordingView : public AnswerView {
+ public:
+  explicit RecordingView(const MemoryFileSystem& fs) : fs_(fs) {}
+  void ShowPair(const PairOnScreen& pair) override {
+    shown.push_back({pair.number, pair.answered, std::string(pair.first),
+                     fs_.FileBytes(kSheetPath).value_or("")});
+    EXPECT_EQ(pair.count, count);
+  }
+  std::vector<Shown> shown;
+  int count = 0;
+
+ private:
+  const MemoryFileSystem& fs_;
+};
+
+// `count` pairs "* sN" / "* sN'", answered as `answered` says: 0 open, 1 or 2
+// the statement kept.
+std::string Sheet(const std::vector<int>& answered) {
+  std::string sheet = ";\r\n";
+  for (std::size_t pair = 0; pair < answered.size(); ++pair) {
+    std::string n = std::to_string(pair + 1);
+    sheet += (answered[pair] == 2 ? " s" : "* s") + n + "\r\n";
+    sheet += (answered[pair] == 1 ? " s" : "* s") + n + "'\r\n\r\n";
+  }
+  return sheet;
+}
+
+struct Flow {
+  AnswerRun run;
+  std::vector<Shown> shown;
+};
+
+Flow RunFlow(MemoryFileSystem& fs, int count, std::vector<Kind> script) {
+  ScriptedAnswers answers(std::move(script));
+  RecordingView view(fs);
+  view.count = count;
+  AnswerRun run = AnswerPairs(fs, "work", answers, view);
+  return {run, view.shown};
+}
+
+TEST(AnswerFlowTest, BackAndForthOnOnePair) {
+  const std::string open = Sheet({0, 0, 0});
+  const std::string first = Sheet({1, 0, 0});
+  const std::string second = Sheet({2, 0, 0});
+  MemoryFileSystem fs;
+  fs.AddFile(kSheetPath, open);
+
+  Flow flow = RunFlow(
+      fs, 3, {Kind::kBack, Kind::kFirst, Kind::kBack, Kind::kSecond, Kind::kBack, Kind::kFirst});
+
+  EXPECT_EQ(flow.run.outcome, Outcome::kLeft);
+  EXPECT_EQ(flow.run.answered, 1);
+  EXPECT_EQ(flow.run.pairs, 3);
+  const std::vector<Shown> expected = {
+      {1, 0, "s1", open},  // Back on the first pair does nothing
+      {1, 0, "s1", open},   {2, 1, "s2", first}, {1, 0, "s1", open},
+      {2, 1, "s2", second}, {1, 0, "s1", open},  {2, 1, "s2", first},
+  };
+  EXPECT_EQ(flow.shown, expected);
+  EXPECT_EQ(fs.FileBytes(kSheetPath), first);
+}
+
+TEST(AnswerFlowTest, AnsweredPairsAreSkippedAndBackOpensAnyPair) {
+  MemoryFileSystem fs;
+  fs.AddFile(kSheetPath, Sheet({1, 0, 2, 0, 1}));
+
+  Flow flow = RunFlow(fs, 5, {Kind::kSecond, Kind::kBack, Kind::kFirst, Kind::kSecond});
+
+  EXPECT_EQ(flow.run.outcome, Outcome::kAllAnswered);
+  EXPECT_EQ(flow.run.answered, 5);
+  std::vector<std::pair<int, int>> seen;
+  for (const Shown& shown : flow.shown) seen.push_back({shown.number, shown.answered});
+  // Pair 4 after 2; Back from 4 opens 3 again; after 3 the next open is 4.
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{2, 3}, {4, 4}, {3, 3}, {4, 4}}));
+  EXPECT_EQ(fs.FileBytes(kSheetPath), Sheet({1, 2, 1, 2, 1}));
+}
+
+TEST(AnswerFlowTest, NothingToAnswer) {
+  MemoryFileSystem fs;
+  fs.AddFile(kSheetPath, Sheet({1, 2}));
+  Flow answered = RunFlow(fs, 2, {Kind::kBadLine});
+  EXPECT_EQ(answered.run.outcome, Outcome::kAllAnswered);
+  EXPECT_TRUE(answered.shown.empty());
+
+  MemoryFileSystem missing;
+  missing.AddFolder("work");
+  Flow none = RunFlow(missing, 0, {Kind::kFirst});
+  EXPECT_EQ(none.run.outcome, Outcome::kBadSheet);
+  EXPECT_TRUE(none.shown.empty());
+}
+
+TEST(AnswerFlowTest, AnswerThatCannotBeSavedLeavesTheSheetAsItWas) {
+  MemoryFileSystem fs;
+  fs.AddFile(kSheetPath, Sheet({1, 0}), /*read_only=*/true);
+  Flow flow = RunFlow(fs, 2, {Kind::kFirst, Kind::kFirst});
+  EXPECT_EQ(flow.run.outcome, Outcome::kNotSaved);
+  EXPECT_EQ(flow.run.answered, 1);
+  EXPECT_EQ(flow.shown.size(), 1u);
+  EXPECT_EQ(fs.FileBytes(kSheetPath), Sheet({1, 0}));
+  EXPECT_EQ(fs.Names("work"), std::vector<std::string>{"kavopros.txt"});
+}
+
+}  // namespace
+}  // namespace typetest

@@ -1,0 +1,66 @@
+#include "answer/answer_sheet_save.h"
+
+#include <memory>
+#include <optional>
+
+#include "fs/commit.h"
+#include "fs/folder_hold.h"
+#include "fs/output_file.h"
+#include "model/answer_sheet_format.h"
+#include "model/answer_sheet_pairs.h"
+
+namespace typetest {
+namespace {
+
+// Copies the bytes and closes the file at once: Windows will not move a new
+// sheet onto a file that is still open.
+Status ReadSheet(FileSystem& file_system, const std::filesystem::path& folder, std::string* bytes) {
+  std::unique_ptr<ReadableFile> sheet;
+  Status status = file_system.OpenForReading(folder / kAnswerSheetName, &sheet);
+  if (!status.ok()) return status;
+  bytes->assign(sheet->bytes());
+  return sheet->CheckIntact();
+}
+
+// The bytes are already the file's own, CR LF and all: binary mode keeps
+// them so.
+Status WriteSheet(FileSystem& file_system, const std::filesystem::path& folder,
+                  std::string_view bytes) {
+  OutputFile sheet(file_system, folder, kAnswerSheetName, OutputFile::Mode::kBinary);
+  Status status = sheet.Create();
+  if (!status.ok()) return status;
+  sheet.Write(bytes);
+  OutputFile* const outputs[] = {&sheet};
+  return CommitOutputs(file_system, folder, outputs);
+}
+
+}  // namespace
+
+Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& folder,
+                       std::string* bytes) {
+  std::unique_ptr<FolderLock> lock;
+  Status status = HoldFolder(file_system, folder, &lock);
+  if (!status.ok()) return status;
+  return ReadSheet(file_system, folder, bytes);
+}
+
+SavedAnswer SaveAnswer(FileSystem& file_system, const std::filesystem::path& folder, int pair,
+                       PairChoice choice) {
+  std::unique_ptr<FolderLock> lock;
+  Status status = HoldFolder(file_system, folder, &lock);
+  if (!status.ok()) return {SaveOutcome::kNotSaved, {}, status};
+  std::string earlier;
+  status = ReadSheet(file_system, folder, &earlier);
+  if (!status.ok()) return {SaveOutcome::kBadSheet, {}, status};
+  // Edited elsewhere since it was shown, the sheet may have lost the pair.
+  if (pair >= static_cast<int>(FindSheetPairs(earlier).size())) {
+    return {SaveOutcome::kBadSheet, {}, {}};
+  }
+  std::optional<std::string> answered = ChoosePair(earlier, pair, choice);
+  if (!answered) return {SaveOutcome::kNotSaved, {}, {}};
+  if (*answered != earlier) status = WriteSheet(file_system, folder, *answered);
+  if (!status.ok()) return {SaveOutcome::kNotSaved, {}, status};
+  return {SaveOutcome::kSaved, std::move(*answered), {}};
+}
+
+}  // namespace typetest

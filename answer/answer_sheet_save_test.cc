@@ -1,0 +1,112 @@
+#include "answer/answer_sheet_save.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fs/folder_hold.h"
+#include "testing/answer_files.h"
+#include "testing/memory_file_system.h"
+
+namespace typetest {
+namespace {
+
+constexpr char kFolder[] = "work";
+
+const std::string& SheetAsCreated() {
+  static const std::string sheet = testing::MakeAnswerFiles(std::nullopt).sheet;
+  return sheet;
+}
+
+MemoryFileSystem FolderWithSheet() {
+  MemoryFileSystem fs;
+  fs.AddFile("work/kavopros.txt", SheetAsCreated());
+  fs.AddFile("work/kavopros.bin", testing::MakeAnswerFiles(std::nullopt).codes);
+  return fs;
+}
+
+TEST(AnswerSheetSaveTest, EachSaveReadsTheSheetAfresh) {
+  MemoryFileSystem fs = FolderWithSheet();
+  SavedAnswer first = SaveAnswer(fs, kFolder, 0, PairChoice::kFirst);
+  ASSERT_EQ(first.outcome, SaveOutcome::kSaved);
+  EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), first.sheet);
+
+  // Someone answers pair 2 in an editor between two answers here.
+  std::string edited = *ChoosePair(first.sheet, 1, PairChoice::kSecond);
+  fs.AddFile("work/kavopros.txt", edited);
+  SavedAnswer third = SaveAnswer(fs, kFolder, 2, PairChoice::kSecond);
+  ASSERT_EQ(third.outcome, SaveOutcome::kSaved);
+  EXPECT_EQ(third.sheet, *ChoosePair(edited, 2, PairChoice::kSecond));
+
+  std::string loaded;
+  ASSERT_TRUE(LoadAnswerSheet(fs, kFolder, &loaded).ok());
+  EXPECT_EQ(loaded, third.sheet);
+  EXPECT_EQ(fs.Names(kFolder), (std::vector<std::string>{"kavopros.bin", "kavopros.txt"}));
+}
+
+TEST(AnswerSheetSaveTest, WhatCannotBeSaved) {
+  MemoryFileSystem missing;
+  missing.AddFolder(kFolder);
+  std::string bytes;
+  EXPECT_EQ(LoadAnswerSheet(missing, kFolder, &bytes).error(), FileError::kNotFound);
+  EXPECT_EQ(SaveAnswer(missing, kFolder, 0, PairChoice::kFirst).outcome, SaveOutcome::kBadSheet);
+
+  MemoryFileSystem fs = FolderWithSheet();
+  EXPECT_EQ(SaveAnswer(fs, kFolder, 72, PairChoice::kFirst).outcome, SaveOutcome::kBadSheet);
+  fs.HoldLocksElsewhere(true);
+  SavedAnswer busy = SaveAnswer(fs, kFolder, 0, PairChoice::kFirst);
+  EXPECT_EQ(busy.outcome, SaveOutcome::kNotSaved);
+  EXPECT_EQ(busy.status.error(), FileError::kBusy);
+  fs.HoldLocksElsewhere(false);
+
+  MemoryFileSystem read_only;
+  read_only.AddFile("work/kavopros.txt", SheetAsCreated(), /*read_only=*/true);
+  EXPECT_EQ(SaveAnswer(read_only, kFolder, 0, PairChoice::kFirst).outcome, SaveOutcome::kNotSaved);
+  EXPECT_EQ(read_only.FileBytes("work/kavopros.txt"), SheetAsCreated());
+  EXPECT_EQ(read_only.Names(kFolder), std::vector<std::string>{"kavopros.txt"});
+}
+
+TEST(AnswerSheetSaveTest, UnchangedSheetIsNotWritten) {
+  MemoryFileSystem fs = FolderWithSheet();
+  SavedAnswer reopened = SaveAnswer(fs, kFolder, 5, PairChoice::kReopen);
+  EXPECT_EQ(reopened.outcome, SaveOutcome::kSaved);
+  EXPECT_EQ(reopened.sheet, SheetAsCreated());
+  MemoryFileSystem untouched = FolderWithSheet();
+  std::string bytes;
+  ASSERT_TRUE(LoadAnswerSheet(untouched, kFolder, &bytes).ok());
+  EXPECT_EQ(fs.operations(), untouched.operations());
+}
+
+// Failing or stopping dead at every operation of one save: the sheet is the
+// earlier one or the answered one, never anything else, and no side file
+// stays once the next command has mended the folder.
+TEST(AnswerSheetSaveTest, SheetStaysWholeUnderFaultsAtEveryOperation) {
+  const std::string answered = *ChoosePair(SheetAsCreated(), 3, PairChoice::kSecond);
+  MemoryFileSystem clean = FolderWithSheet();
+  ASSERT_EQ(SaveAnswer(clean, kFolder, 3, PairChoice::kSecond).outcome, SaveOutcome::kSaved);
+  const std::vector<std::string> names = clean.Names(kFolder);
+  const int operations = clean.operations();
+
+  for (int n = 1; n <= operations; ++n) {
+    for (bool crash : {false, true}) {
+      std::string what = (crash ? "crash after operation " : "fail operation ") + std::to_string(n);
+      MemoryFileSystem fs = FolderWithSheet();
+      crash ? fs.CrashAfterOperation(n) : fs.FailOperation(n);
+      SavedAnswer saved = SaveAnswer(fs, kFolder, 3, PairChoice::kSecond);
+      MemoryFileSystem next = fs.CopyOfDisk();
+      std::unique_ptr<FolderLock> lock;
+      ASSERT_TRUE(HoldFolder(next, kFolder, &lock).ok()) << what;
+      auto sheet = next.FileBytes("work/kavopros.txt");
+      EXPECT_TRUE(sheet == SheetAsCreated() || sheet == answered) << what;
+      EXPECT_EQ(next.Names(kFolder), names) << what;
+      if (saved.outcome == SaveOutcome::kSaved) {
+        EXPECT_EQ(sheet, answered) << what;
+      } else if (!crash) {
+        EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), SheetAsCreated()) << what;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace typetest

@@ -1,0 +1,18 @@
+// One pair of the answer sheet as the user is shown it while it waits for an
+// answer, whatever shows it.
+#pragma once
+
+#include <string_view>
+
+namespace typetest {
+
+struct PairOnScreen {
+  int number = 0;    // from 1
+  int count = 0;     // pairs in the sheet
+  int answered = 0;  // of them
+  // The statements as the sheet holds them: Windows-1251.
+  std::string_view first;
+  std::string_view second;
+};
+
+}  // namespace typetest

@@ -1,0 +1,202 @@
+#include "fs/commit.h"
+
+#include <vector>
+
+#include "fs/commit_record.h"
+#include "fs/side_name.h"
+
+namespace typetest {
+
+// Reaches into the outputs it commits; see the protocol in commit.h.
+class OutputCommit {
+ public:
+  OutputCommit(FileSystem& file_system, const std::filesystem::path& folder,
+               std::span<OutputFile* const> outputs)
+      : fs_(file_system), folder_(folder), outputs_(outputs) {}
+
+  Status Run() {
+    std::vector<bool> exists(outputs_.size());
+    Status status = PrepareAll(exists);
+    if (!status.ok()) return status;
+    if (outputs_.size() == 1) return MoveSingle();
+    return MoveSet(exists);
+  }
+
+ private:
+  Status PrepareAll(std::vector<bool>& exists) {
+    for (OutputFile* output : outputs_) {
+      Status status = output->Finish();
+      if (!status.ok()) return status;
+    }
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+      bool target_exists = false;
+      Status status = fs_.CheckReplaceable(Target(i), &target_exists);
+      if (!status.ok()) return status;
+      exists[i] = target_exists;
+    }
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+      WritableFile& file = *outputs_[i]->file_;
+      Status status = file.AdoptPermissionsOf(Target(i));
+      if (status.ok()) status = file.Sync();
+      if (status.ok()) status = file.Close();
+      if (!status.ok()) return status;
+    }
+    return Status::Ok();
+  }
+
+  Status MoveSingle() {
+    Status status = fs_.Rename(NewFile(0), Target(0));
+    if (!status.ok()) return status;
+    outputs_[0]->handed_over_ = true;
+    fs_.SyncFolder(folder_);  // the move has happened; durability is best effort
+    return Status::Ok();
+  }
+
+  Status MoveSet(const std::vector<bool>& exists) {
+    std::uint64_t id = NewSideId();
+    std::vector<CommitEntry> entries;
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+      entries.push_back({outputs_[i]->name_, outputs_[i]->side_name_,
+                         exists[i] ? SideName(outputs_[i]->name_, id, SideKind::kOld) : ""});
+    }
+    std::filesystem::path record = folder_ / SideName("commit", id, SideKind::kRecord);
+    Status status = WriteRecord(record, EncodeCommitRecord(entries));
+    if (!status.ok()) {
+      fs_.Remove(record);
+      return status;
+    }
+    // From here the record owns the new files: only undoing may remove them.
+    for (OutputFile* output : outputs_) output->handed_over_ = true;
+    status = MoveAll(entries);
+    if (!status.ok()) {
+      Undo(fs_, folder_, record, entries);
+      return status;
+    }
+    Complete(fs_, folder_, record, entries);
+    return Status::Ok();
+  }
+
+  Status WriteRecord(const std::filesystem::path& record, const std::string& bytes) {
+    std::unique_ptr<WritableFile> file;
+    Status status = fs_.CreateExclusive(record, &file);
+    if (status.ok()) status = file->Append(bytes);
+    if (status.ok()) status = file->Sync();
+    if (status.ok()) status = file->Close();
+    if (status.ok()) status = fs_.SyncFolder(folder_);
+    return status;
+  }
+
+  Status MoveAll(const std::vector<CommitEntry>& entries) {
+    for (const CommitEntry& entry : entries) {
+      if (entry.old_file.empty()) continue;
+      Status status = fs_.Rename(folder_ / entry.target, folder_ / entry.old_file);
+      if (!status.ok()) return status;
+    }
+    for (const CommitEntry& entry : entries) {
+      Status status = fs_.Rename(folder_ / entry.new_file, folder_ / entry.target);
+      if (!status.ok()) return status;
+    }
+    return fs_.SyncFolder(folder_);
+  }
+
+ public:
+  static void Complete(FileSystem& fs, const std::filesystem::path& folder,
+                       const std::filesystem::path& record,
+                       const std::vector<CommitEntry>& entries) {
+    if (!fs.Remove(record).ok()) return;
+    for (const CommitEntry& entry : entries) {
+      if (!entry.old_file.empty()) fs.Remove(folder / entry.old_file);
+    }
+  }
+
+  static Status Undo(FileSystem& fs, const std::filesystem::path& folder,
+                     const std::filesystem::path& record, const std::vector<CommitEntry>& entries) {
+    for (const CommitEntry& entry : entries) {
+      bool new_file_waits = false;
+      Status status = fs.Exists(folder / entry.new_file, &new_file_waits);
+      if (status.ok() && !new_file_waits) {
+        status = fs.Rename(folder / entry.target, folder / entry.new_file);
+        // Someone removed the target since: there is nothing to move back.
+        if (status.error() == FileError::kNotFound) status = Status::Ok();
+      }
+      if (!status.ok()) return status;
+    }
+    for (const CommitEntry& entry : entries) {
+      if (entry.old_file.empty()) continue;
+      bool old_file_waits = false;
+      Status status = fs.Exists(folder / entry.old_file, &old_file_waits);
+      if (status.ok() && old_file_waits) {
+        status = fs.Rename(folder / entry.old_file, folder / entry.target);
+      }
+      if (!status.ok()) return status;
+    }
+    Status status = fs.SyncFolder(folder);
+    if (status.ok()) status = fs.Remove(record);
+    if (!status.ok()) return status;
+    for (const CommitEntry& entry : entries) fs.Remove(folder / entry.new_file);
+    return Status::Ok();
+  }
+
+ private:
+  std::filesystem::path Target(std::size_t i) const { return folder_ / outputs_[i]->name_; }
+  std::filesystem::path NewFile(std::size_t i) const { return folder_ / outputs_[i]->side_name_; }
+
+  FileSystem& fs_;
+  const std::filesystem::path& folder_;
+  std::span<OutputFile* const> outputs_;
+};
+
+namespace {
+
+// A record cut short by a crash was never followed by a move: it just goes.
+Status MendRecord(FileSystem& fs, const std::filesystem::path& folder,
+                  const std::filesystem::path& record) {
+  std::unique_ptr<ReadableFile> file;
+  Status status = fs.OpenForReading(record, &file);
+  if (!status.ok()) return status;
+  std::optional<std::vector<CommitEntry>> entries = DecodeCommitRecord(file->bytes());
+  file.reset();
+  if (!entries) return fs.Remove(record);
+  for (const CommitEntry& entry : *entries) {
+    bool new_file_waits = false;
+    status = fs.Exists(folder / entry.new_file, &new_file_waits);
+    if (!status.ok()) return status;
+    if (new_file_waits) return OutputCommit::Undo(fs, folder, record, *entries);
+  }
+  OutputCommit::Complete(fs, folder, record, *entries);
+  return Status::Ok();
+}
+
+bool IsLeftover(const std::string& name) {
+  return IsSideName(name, SideKind::kNew) || IsSideName(name, SideKind::kOld);
+}
+
+}  // namespace
+
+Status CommitOutputs(FileSystem& file_system, const std::filesystem::path& folder,
+                     std::span<OutputFile* const> outputs) {
+  return OutputCommit(file_system, folder, outputs).Run();
+}
+
+Status RecoverFolder(FileSystem& file_system, const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  Status status = file_system.ListFolder(folder, &names);
+  bool records_found = false;
+  for (const std::string& name : names) {
+    if (!status.ok()) return status;
+    if (!IsSideName(name, SideKind::kRecord)) continue;
+    records_found = true;
+    status = MendRecord(file_system, folder, folder / name);
+  }
+  if (!status.ok()) return status;
+  if (records_found) status = file_system.ListFolder(folder, &names);
+  if (!status.ok()) return status;
+  // A leftover that will not go (a folder someone made under such a name)
+  // is harmless: no commit record names it.
+  for (const std::string& name : names) {
+    if (IsLeftover(name)) file_system.Remove(folder / name);
+  }
+  return Status::Ok();
+}
+
+}  // namespace typetest

@@ -1,0 +1,44 @@
+// Puts a set of finished outputs in place of their targets, all or none,
+// and mends a commit that a crash cut off. Both run under the folder's lock.
+//
+// The protocol, for a set of more than one file:
+//  1. Each new file is complete under its side name; it takes its target's
+//     permission bits and is synced and closed.
+//  2. Every existing target must be a regular file that this user may write;
+//     if one is not, nothing is changed.
+//  3. A commit record names, per target, its new file and the side name its
+//     old file will take; the record and the folder are synced.
+//  4. Each existing target moves to its old-file name, then each new file
+//     onto its target; the folder is synced.
+//  5. The record is removed, then the old files.
+// Mending, by every command before it reads: a record whose new files are
+// all gone was completed (step 5 is finished). Otherwise it is undone: each
+// target that already holds its new file moves back to the new file's name,
+// each old file back onto its target, the folder is synced, and the record
+// goes. Undoing repeats safely, so a crash while undoing is mended alike.
+// Side files that no record names are leftovers of a killed run and go.
+// A single file needs no record: one move replaces it.
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+#include "fs/file_system.h"
+#include "fs/output_file.h"
+
+namespace typetest {
+
+// Finishes the outputs and puts them in place of their targets in `folder`.
+// On failure every target is as it was and, unless the undoing itself
+// failed, no side file is left.
+// REQUIRES: the caller holds `folder` (folder_hold.h); every output writes
+// into it.
+Status CommitOutputs(FileSystem& file_system, const std::filesystem::path& folder,
+                     std::span<OutputFile* const> outputs);
+
+// Completes or undoes any commit cut off in `folder` and removes leftover
+// side files.
+// REQUIRES: the caller holds the folder's lock (FileSystem::LockFolder).
+Status RecoverFolder(FileSystem& file_system, const std::filesystem::path& folder);
+
+}  // namespace typetest

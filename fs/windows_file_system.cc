@@ -1,0 +1,308 @@
+#ifdef _WIN32
+
+#include <windows.h>
+
+#include <string>
+
+#include "fs/copied_file.h"
+#include "fs/file_system.h"
+
+namespace typetest {
+namespace {
+
+constexpr LONGLONG kSmallestMappedFile = 64 * 1024;
+
+FileError ErrorOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return FileError::kNotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+      return FileError::kAccessDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return FileError::kNoSpace;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_DIRECTORY:
+      return FileError::kNotAFile;
+    default:
+      return FileError::kOther;
+  }
+}
+
+Status FromLastError(const std::filesystem::path& path) {
+  DWORD error = GetLastError();
+  return Status::Error(ErrorOf(error), path, "Windows error " + std::to_string(error));
+}
+
+std::filesystem::path FolderOrCurrent(const std::filesystem::path& folder) {
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+  ~Handle() { Reset(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+  bool Reset() {
+    HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return handle == INVALID_HANDLE_VALUE || handle == nullptr || CloseHandle(handle);
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// Windows refuses to shorten a file while a view of it is mapped, so a
+// mapped file cannot shrink under the reader.
+class MappedFile : public ReadableFile {
+ public:
+  MappedFile(const char* data, std::size_t size) : data_(data), size_(size) {}
+  ~MappedFile() override { UnmapViewOfFile(data_); }
+  std::string_view bytes() const override { return {data_, size_}; }
+  Status CheckIntact() const override { return Status::Ok(); }
+
+ private:
+  const char* data_;
+  std::size_t size_;
+};
+
+class WindowsWritableFile : public WritableFile {
+ public:
+  WindowsWritableFile(std::filesystem::path path, HANDLE handle)
+      : path_(std::move(path)), handle_(handle) {}
+
+  Status Append(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+      DWORD put = 0;
+      if (!WriteFile(handle_.get(), bytes.data(), chunk, &put, nullptr)) {
+        return FromLastError(path_);
+      }
+      bytes.remove_prefix(put);
+    }
+    return Status::Ok();
+  }
+
+  // Files here inherit their folder's access rules; the read-only attribute
+  // of a predecessor has already refused the replacement.
+  Status AdoptPermissionsOf(const std::filesystem::path&) override { return Status::Ok(); }
+
+  Status Sync() override {
+    if (!FlushFileBuffers(handle_.get())) return FromLastError(path_);
+    return Status::Ok();
+  }
+
+  Status Close() override {
+    if (!handle_.Reset()) return FromLastError(path_);
+    return Status::Ok();
+  }
+
+ private:
+  std::filesystem::path path_;
+  Handle handle_;
+};
+
+// A named mutex per folder: the system hands it on when its holder dies, so
+// no stale lock is ever left, and nothing is written into the folder.
+class MutexFolderLock : public FolderLock {
+ public:
+  explicit MutexFolderLock(HANDLE mutex) : mutex_(mutex) {}
+  ~MutexFolderLock() override { ReleaseMutex(mutex_.get()); }
+
+ private:
+  Handle mutex_;
+};
+
+// The folder's full, final path in capitals, as one name for the lock
+// however the folder was named.
+std::wstring FolderIdentity(const std::filesystem::path& folder) {
+  std::wstring name = std::filesystem::absolute(folder).wstring();
+  Handle handle(CreateFileW(folder.c_str(), 0,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (handle.valid()) {
+    wchar_t final_name[32768];
+    DWORD size = GetFinalPathNameByHandleW(handle.get(), final_name, 32768, 0);
+    if (size > 0 && size < 32768) name.assign(final_name, size);
+  }
+  CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+  return name;
+}
+
+std::wstring LockName(const std::filesystem::path& folder) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (wchar_t c : FolderIdentity(folder)) {
+    hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
+  }
+  wchar_t name[64];
+  swprintf(name, 64, L"Local\\typetest-folder-%016llx", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+class WindowsFileSystem : public FileSystem {
+ public:
+  Status OpenForReading(const std::filesystem::path& path,
+                        std::unique_ptr<ReadableFile>* file) override {
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      return Status::Error(FileError::kNotAFile, path, "a folder");
+    }
+    Handle handle(CreateFileW(path.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid()) return FromLastError(path);
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK) {
+      return Status::Error(FileError::kNotAFile, path, "not a regular file");
+    }
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(handle.get(), &size)) return FromLastError(path);
+    if (size.QuadPart >= kSmallestMappedFile) {
+      Handle mapping(CreateFileMappingW(handle.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+      void* data = mapping.valid() ? MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, 0) : nullptr;
+      if (data != nullptr) {
+        *file = std::make_unique<MappedFile>(static_cast<const char*>(data),
+                                             static_cast<std::size_t>(size.QuadPart));
+        return Status::Ok();
+      }
+    }
+    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 30));
+      DWORD got = 0;
+      if (!ReadFile(handle.get(), bytes.data() + done, chunk, &got, nullptr)) {
+        return FromLastError(path);
+      }
+      if (got == 0) break;
+      done += got;
+    }
+    bytes.resize(done);
+    *file = std::make_unique<CopiedFile>(std::move(bytes));
+    return Status::Ok();
+  }
+
+  Status CreateExclusive(const std::filesystem::path& path,
+                         std::unique_ptr<WritableFile>* file) override {
+    HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return FromLastError(path);
+    *file = std::make_unique<WindowsWritableFile>(path, handle);
+    return Status::Ok();
+  }
+
+  Status CheckReplaceable(const std::filesystem::path& path, bool* exists) override {
+    *exists = false;
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      DWORD error = GetLastError();
+      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return Status::Ok();
+      return FromLastError(path);
+    }
+    *exists = true;
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+      return Status::Error(FileError::kNotAFile, path, "not a regular file");
+    }
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+      return Status::Error(FileError::kAccessDenied, path, "read-only");
+    }
+    // Asking for deletion too fails while another program holds the file
+    // without letting it be deleted or renamed, as word processors do.
+    Handle handle(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid()) return FromLastError(path);
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK) {
+      return Status::Error(FileError::kNotAFile, path, "not a regular file");
+    }
+    return Status::Ok();
+  }
+
+  Status Exists(const std::filesystem::path& path, bool* exists) override {
+    *exists = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!*exists) {
+      DWORD error = GetLastError();
+      if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+        return FromLastError(path);
+      }
+    }
+    return Status::Ok();
+  }
+
+  Status Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (!MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return FromLastError(to);
+    }
+    return Status::Ok();
+  }
+
+  Status Remove(const std::filesystem::path& path) override {
+    if (!DeleteFileW(path.c_str())) return FromLastError(path);
+    return Status::Ok();
+  }
+
+  // Moves are written through; a folder cannot be flushed on its own here.
+  Status SyncFolder(const std::filesystem::path&) override { return Status::Ok(); }
+
+  Status IsFolder(const std::filesystem::path& path) override {
+    std::filesystem::path name = FolderOrCurrent(path);
+    DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FromLastError(name);
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      return Status::Error(FileError::kNotAFile, name, "not a folder");
+    }
+    return Status::Ok();
+  }
+
+  Status ListFolder(const std::filesystem::path& folder, std::vector<std::string>* names) override {
+    std::filesystem::path pattern = FolderOrCurrent(folder) / L"*";
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(pattern.c_str(), &entry);
+    names->clear();
+    if (search == INVALID_HANDLE_VALUE) {
+      if (GetLastError() == ERROR_FILE_NOT_FOUND) return Status::Ok();
+      return FromLastError(FolderOrCurrent(folder));
+    }
+    do {
+      std::u8string name = std::filesystem::path(entry.cFileName).u8string();
+      if (name != u8"." && name != u8"..") names->emplace_back(name.begin(), name.end());
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return Status::Ok();
+  }
+
+  Status LockFolder(const std::filesystem::path& folder, std::chrono::milliseconds wait,
+                    std::unique_ptr<FolderLock>* lock) override {
+    std::filesystem::path name = FolderOrCurrent(folder);
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, LockName(name).c_str());
+    if (mutex == nullptr) return FromLastError(name);
+    DWORD waited = WaitForSingleObject(mutex, static_cast<DWORD>(wait.count()));
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+      CloseHandle(mutex);
+      return Status::Error(FileError::kBusy, name, "another run holds the folder");
+    }
+    *lock = std::make_unique<MutexFolderLock>(mutex);
+    return Status::Ok();
+  }
+};
+
+}  // namespace
+
+FileSystem& RealFileSystem() {
+  static WindowsFileSystem file_system;
+  return file_system;
+}
+
+}  // namespace typetest
+
+#endif  // _WIN32

@@ -1,0 +1,66 @@
+#include "model/sheet_encoding.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace typetest {
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+// Windows-1251 text has no NUL bytes; UTF-16 Russian or ASCII text has one
+// in every other byte, or nearly.
+bool LooksLikeUtf16WithoutMark(std::string_view bytes) {
+  auto nuls = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+  return bytes.size() >= 2 && nuls * 4 >= bytes.size();
+}
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the UTF-8 sequence that starts with `lead`, 0 for a byte
+// that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// Valid UTF-8 with at least one character beyond ASCII. Russian in
+// Windows-1251 fails at once: its small letters are bytes from 0xE0 up,
+// and a space or another letter follows them, never a continuation byte.
+bool IsUtf8BeyondAscii(std::string_view bytes) {
+  bool beyond_ascii = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::size_t length = SequenceLength(static_cast<unsigned char>(bytes[i]));
+    if (length == 0 || i + length > bytes.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if (!IsContinuation(static_cast<unsigned char>(bytes[i + k]))) return false;
+    }
+    beyond_ascii = beyond_ascii || length > 1;
+    i += length;
+  }
+  return beyond_ascii;
+}
+
+}  // namespace
+
+SheetEncoding DetectSheetEncoding(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8ByteOrderMark)) return SheetEncoding::kUtf8WithByteOrderMark;
+  if (bytes.starts_with(kUtf16LittleEndianMark) || bytes.starts_with(kUtf16BigEndianMark) ||
+      LooksLikeUtf16WithoutMark(bytes)) {
+    return SheetEncoding::kUtf16;
+  }
+  if (IsUtf8BeyondAscii(bytes)) return SheetEncoding::kUtf8;
+  return SheetEncoding::kWindows1251;
+}
+
+std::string_view SkipUtf8ByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+  return bytes;
+}
+
+}  // namespace typetest
