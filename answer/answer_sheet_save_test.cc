@@ -77,9 +77,10 @@ TEST(AnswerSheetSaveTest, UnchangedSheetIsNotWritten) {
   EXPECT_EQ(fs.operations(), untouched.operations());
 }
 
-// Failing or stopping dead at every operation of one save: the sheet is the
-// earlier one or the answered one, never anything else, and no side file
-// stays once the next command has mended the folder.
+// Failing, stopping dead or losing power at every operation of one save: the
+// sheet is the earlier one or the answered one, never anything else, an
+// answer reported saved is on the disk, and no side file stays once the next
+// command has mended the folder.
 TEST(AnswerSheetSaveTest, SheetStaysWholeUnderFaultsAtEveryOperation) {
   const std::string answered = *ChoosePair(SheetAsCreated(), 3, PairChoice::kSecond);
   MemoryFileSystem clean = FolderWithSheet();
@@ -93,16 +94,29 @@ TEST(AnswerSheetSaveTest, SheetStaysWholeUnderFaultsAtEveryOperation) {
       MemoryFileSystem fs = FolderWithSheet();
       crash ? fs.CrashAfterOperation(n) : fs.FailOperation(n);
       SavedAnswer saved = SaveAnswer(fs, kFolder, 3, PairChoice::kSecond);
-      MemoryFileSystem next = fs.CopyOfDisk();
-      std::unique_ptr<FolderLock> lock;
-      ASSERT_TRUE(HoldFolder(next, kFolder, &lock).ok()) << what;
-      auto sheet = next.FileBytes("work/kavopros.txt");
-      EXPECT_TRUE(sheet == SheetAsCreated() || sheet == answered) << what;
-      EXPECT_EQ(next.Names(kFolder), names) << what;
-      if (saved.outcome == SaveOutcome::kSaved) {
-        EXPECT_EQ(sheet, answered) << what;
-      } else if (!crash) {
+      if (!crash && saved.outcome != SaveOutcome::kSaved) {
         EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), SheetAsCreated()) << what;
+      }
+      // A crash here may as well be a power cut.
+      std::vector<MemoryFileSystem> disks;
+      if (crash) {
+        disks = fs.DisksTheNextRunMayFind();
+      } else {
+        disks.push_back(fs.CopyOfDisk());
+      }
+      // A process that died reported nothing: what it would have said holds
+      // only for the disk its crash left.
+      const bool reported = saved.outcome == SaveOutcome::kSaved;
+      for (MemoryFileSystem& next : disks) {
+        const bool report_counts = reported && (&next == &disks[0] || !fs.crashed());
+        std::unique_ptr<FolderLock> lock;
+        ASSERT_TRUE(HoldFolder(next, kFolder, &lock).ok()) << what;
+        auto sheet = next.FileBytes("work/kavopros.txt");
+        EXPECT_TRUE(sheet == SheetAsCreated() || sheet == answered) << what;
+        EXPECT_EQ(next.Names(kFolder), names) << what;
+        if (report_counts) {
+          EXPECT_EQ(sheet, answered) << what;
+        }
       }
     }
   }

@@ -1,5 +1,5 @@
-// Both commands on the in-memory file system, failing or stopping dead at
-// every file operation of a whole run in turn. Whatever happens, the folder
+// Both commands on the in-memory file system, failing, stopping dead or
+// losing power at every file operation of a whole run in turn. Whatever happens, the folder
 // afterwards (and after the next command's mending) holds either the earlier
 // files or a complete new set, never a mix and never a side file, and the
 // message says which.
@@ -30,12 +30,28 @@ std::vector<std::optional<std::string>> FilesOf(const MemoryFileSystem& fs,
   return files;
 }
 
-// The next command's first step: the lock and the mending of the folder.
-MemoryFileSystem AfterMending(const MemoryFileSystem& fs) {
-  MemoryFileSystem next = fs.CopyOfDisk();
-  std::unique_ptr<FolderLock> lock;
-  EXPECT_TRUE(HoldFolder(next, kFolder, &lock).ok());
-  return next;
+// The next command's first step, the lock and the mending of the folder, on
+// each disk it may find: after a crash, also those a power cut at that
+// moment may leave.
+std::vector<MemoryFileSystem> AfterMending(const MemoryFileSystem& fs, bool crash) {
+  std::vector<MemoryFileSystem> disks;
+  if (crash) {
+    disks = fs.DisksTheNextRunMayFind();
+  } else {
+    disks.push_back(fs.CopyOfDisk());
+  }
+  for (MemoryFileSystem& next : disks) {
+    std::unique_ptr<FolderLock> lock;
+    EXPECT_TRUE(HoldFolder(next, kFolder, &lock).ok());
+  }
+  return disks;
+}
+
+// A process that died reported nothing: what it would have said holds only
+// for the disk its crash left, the first one.
+bool ReportCounts(const MemoryFileSystem& run, const std::vector<MemoryFileSystem>& disks,
+                  const MemoryFileSystem& disk) {
+  return &disk == &disks[0] || !run.crashed();
 }
 
 struct CreateRun {
@@ -74,13 +90,17 @@ TEST(CommandsUnderFaultsTest, CreateLeavesTheOldSetOrTheNewOne) {
       MemoryFileSystem fs = FolderBeforeCreate();
       crash ? fs.CrashAfterOperation(n) : fs.FailOperation(n);
       CreateRun run = RunCreate(fs);
-      MemoryFileSystem next = AfterMending(fs);
-      auto set = FilesOf(next, kQuestionnaire);
-      EXPECT_TRUE(set == old_set || set == new_set) << what;
-      EXPECT_EQ(next.Names(kFolder), names) << what;
+      std::vector<MemoryFileSystem> disks = AfterMending(fs, crash);
+      for (const MemoryFileSystem& next : disks) {
+        auto set = FilesOf(next, kQuestionnaire);
+        EXPECT_TRUE(set == old_set || set == new_set) << what;
+        EXPECT_EQ(next.Names(kFolder), names) << what;
+        if (run.report.outcome == CreateOutcome::kDone && ReportCounts(fs, disks, next)) {
+          EXPECT_EQ(set, new_set) << what;
+        }
+      }
       ASSERT_EQ(run.shown.size(), 1u) << what;
       if (run.report.outcome == CreateOutcome::kDone) {
-        EXPECT_EQ(set, new_set) << what;
         EXPECT_EQ(run.shown[0].kind, MessageKind::kInformation) << what;
         EXPECT_EQ(run.shown[0].caption, "") << what;
         continue;
@@ -120,12 +140,18 @@ TEST(CommandsUnderFaultsTest, DetermineLeavesTheOldResultOrTheNewOne) {
       crash ? fs.CrashAfterOperation(n) : fs.FailOperation(n);
       RecordingShowMessage shown;
       DetermineTypeReport report = DetermineType({kFolder, &fs}, shown);
-      MemoryFileSystem next = AfterMending(fs);
-      auto result = next.FileBytes("work/kavresult.txt");
-      EXPECT_TRUE(result == "earlier result" || result == new_result) << what;
-      EXPECT_EQ(next.Names(kFolder), names) << what;
+      std::vector<MemoryFileSystem> disks = AfterMending(fs, crash);
+      for (const MemoryFileSystem& next : disks) {
+        auto result = next.FileBytes("work/kavresult.txt");
+        EXPECT_TRUE(result == "earlier result" || result == new_result) << what;
+        EXPECT_EQ(next.Names(kFolder), names) << what;
+        if (report.result_written() && ReportCounts(fs, disks, next)) {
+          EXPECT_EQ(result, new_result) << what;
+        } else if (!report.scored()) {
+          EXPECT_EQ(result, "earlier result") << what;
+        }
+      }
       if (report.result_written()) {
-        EXPECT_EQ(result, new_result) << what;
         ASSERT_EQ(shown.shown.size(), 1u) << what;
       } else if (report.scored()) {
         if (!crash) {
@@ -135,7 +161,6 @@ TEST(CommandsUnderFaultsTest, DetermineLeavesTheOldResultOrTheNewOne) {
         EXPECT_EQ(shown.shown[1].text, new_result) << what;
       } else {
         EXPECT_EQ(report.outcome, SheetOutcome::kBadAnswerFiles) << what;
-        EXPECT_EQ(result, "earlier result") << what;
         ASSERT_EQ(shown.shown.size(), 1u) << what;
       }
     }

@@ -109,25 +109,19 @@ class OutputCommit {
     }
   }
 
+  // First every new file that moved in goes back to its own name, so that a
+  // crash while undoing is undone again; then every parked old file goes
+  // back onto its target. A target whose old file was never parked holds
+  // the old file still and is never moved: after a power cut a new file may
+  // be missing because its creation was lost, not because it moved in.
   static Status Undo(FileSystem& fs, const std::filesystem::path& folder,
                      const std::filesystem::path& record, const std::vector<CommitEntry>& entries) {
     for (const CommitEntry& entry : entries) {
-      bool new_file_waits = false;
-      Status status = fs.Exists(folder / entry.new_file, &new_file_waits);
-      if (status.ok() && !new_file_waits) {
-        status = fs.Rename(folder / entry.target, folder / entry.new_file);
-        // Someone removed the target since: there is nothing to move back.
-        if (status.error() == FileError::kNotFound) status = Status::Ok();
-      }
+      Status status = TakeBackNewFile(fs, folder, entry);
       if (!status.ok()) return status;
     }
     for (const CommitEntry& entry : entries) {
-      if (entry.old_file.empty()) continue;
-      bool old_file_waits = false;
-      Status status = fs.Exists(folder / entry.old_file, &old_file_waits);
-      if (status.ok() && old_file_waits) {
-        status = fs.Rename(folder / entry.old_file, folder / entry.target);
-      }
+      Status status = PutBackOldFile(fs, folder, entry);
       if (!status.ok()) return status;
     }
     Status status = fs.SyncFolder(folder);
@@ -135,6 +129,31 @@ class OutputCommit {
     if (!status.ok()) return status;
     for (const CommitEntry& entry : entries) fs.Remove(folder / entry.new_file);
     return Status::Ok();
+  }
+
+ private:
+  static Status TakeBackNewFile(FileSystem& fs, const std::filesystem::path& folder,
+                                const CommitEntry& entry) {
+    bool waits = false;
+    Status status = fs.Exists(folder / entry.new_file, &waits);
+    if (!status.ok() || waits) return status;
+    if (!entry.old_file.empty()) {
+      status = fs.Exists(folder / entry.old_file, &waits);
+      if (!status.ok() || !waits) return status;
+    }
+    status = fs.Rename(folder / entry.target, folder / entry.new_file);
+    // Nothing stands at the target: the new file never moved in.
+    if (status.error() == FileError::kNotFound) return Status::Ok();
+    return status;
+  }
+
+  static Status PutBackOldFile(FileSystem& fs, const std::filesystem::path& folder,
+                               const CommitEntry& entry) {
+    if (entry.old_file.empty()) return Status::Ok();
+    bool waits = false;
+    Status status = fs.Exists(folder / entry.old_file, &waits);
+    if (status.ok() && waits) status = fs.Rename(folder / entry.old_file, folder / entry.target);
+    return status;
   }
 
  private:
@@ -163,6 +182,10 @@ Status MendRecord(FileSystem& fs, const std::filesystem::path& folder,
     if (!status.ok()) return status;
     if (new_file_waits) return OutputCommit::Undo(fs, folder, record, *entries);
   }
+  // The moves of a run that died before it synced the folder must be on the
+  // disk before the record that explains them goes.
+  status = fs.SyncFolder(folder);
+  if (!status.ok()) return status;
   OutputCommit::Complete(fs, folder, record, *entries);
   return Status::Ok();
 }

@@ -12,10 +12,13 @@
 //     onto its target; the folder is synced.
 //  5. The record is removed, then the old files.
 // Mending, by every command before it reads: a record whose new files are
-// all gone was completed (step 5 is finished). Otherwise it is undone: each
-// target that already holds its new file moves back to the new file's name,
-// each old file back onto its target, the folder is synced, and the record
-// goes. Undoing repeats safely, so a crash while undoing is mended alike.
+// all gone was completed: the folder is synced and step 5 is finished.
+// Otherwise it is undone: each target that holds its new file (its old file
+// is parked, or it had none) moves back to the new file's name, each parked
+// old file back onto its target, the folder is synced, and the record goes.
+// Undoing repeats safely, so a crash while undoing is mended alike; a target
+// whose old file was never parked is never moved, since after a power cut a
+// new file may be missing because its creation was lost.
 // Side files that no record names are leftovers of a killed run and go.
 // A single file needs no record: one move replaces it.
 #pragma once

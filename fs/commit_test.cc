@@ -45,18 +45,37 @@ Status CommitNewSet(MemoryFileSystem& fs) {
 const std::vector<std::string> kOldNames = {"a.txt", "b.bin", "other"};
 const std::vector<std::string> kNewNames = {"a.txt", "b.bin", "c.txt", "other"};
 
+// The disks the next command may find: after a crash, also every disk a
+// power cut at that moment may leave.
+std::vector<MemoryFileSystem> NextDisks(const MemoryFileSystem& fs, bool crash) {
+  if (!crash) {
+    std::vector<MemoryFileSystem> disks;
+    disks.push_back(fs.CopyOfDisk());
+    return disks;
+  }
+  return fs.DisksTheNextRunMayFind();
+}
+
 // After the run and then the next command's mending, the set is whole, no
 // side file is left, and success was reported only for the new set.
-void ExpectWholeAfterMending(MemoryFileSystem& fs, const Status& status, const std::string& what) {
-  MemoryFileSystem next = fs.CopyOfDisk();
-  ASSERT_TRUE(RecoverFolder(next, "f").ok()) << what;
-  std::string state = SetState(next);
-  EXPECT_TRUE(state == "old" || state == "new") << what << ": " << state;
-  EXPECT_EQ(next.Names("f"), state == "new" ? kNewNames : kOldNames) << what;
-  EXPECT_EQ(next.FileBytes("f/other"), "not ours") << what;
-  if (status.ok()) {
-    EXPECT_EQ(state, "new") << what;
-  } else if (!fs.crashed()) {
+void ExpectWholeAfterMending(MemoryFileSystem& fs, const Status& status, const std::string& what,
+                             bool crash) {
+  std::vector<MemoryFileSystem> disks = NextDisks(fs, crash);
+  for (std::size_t i = 0; i < disks.size(); ++i) {
+    MemoryFileSystem& next = disks[i];
+    std::string disk = what + ", disk " + std::to_string(i);
+    ASSERT_TRUE(RecoverFolder(next, "f").ok()) << disk;
+    std::string state = SetState(next);
+    EXPECT_TRUE(state == "old" || state == "new") << disk << ": " << state;
+    EXPECT_EQ(next.Names("f"), state == "new" ? kNewNames : kOldNames) << disk;
+    EXPECT_EQ(next.FileBytes("f/other"), "not ours") << disk;
+    // A process that died reported nothing: what it would have said holds
+    // only for the disk its crash left.
+    if (status.ok() && (i == 0 || !fs.crashed())) {
+      EXPECT_EQ(state, "new") << disk;
+    }
+  }
+  if (!status.ok() && !fs.crashed()) {
     EXPECT_EQ(SetState(fs), "old") << what;
   }
 }
@@ -72,14 +91,14 @@ TEST(CommitTest, SetIsWholeWhateverOperationFailsOrCrashes) {
     MemoryFileSystem failing = EarlierFolder();
     failing.FailOperation(n);
     Status status = CommitNewSet(failing);
-    ExpectWholeAfterMending(failing, status, "fail " + std::to_string(n));
+    ExpectWholeAfterMending(failing, status, "fail " + std::to_string(n), false);
     if (!status.ok()) {
       EXPECT_EQ(failing.Names("f"), kOldNames) << "fail " << n;
     }
 
     MemoryFileSystem crashing = EarlierFolder();
     crashing.CrashAfterOperation(n);
-    ExpectWholeAfterMending(crashing, CommitNewSet(crashing), "crash " + std::to_string(n));
+    ExpectWholeAfterMending(crashing, CommitNewSet(crashing), "crash " + std::to_string(n), true);
 
     // A failure, then a crash while the commit is undone.
     for (int m = n + 1; m <= operations + 8; ++m) {
@@ -87,7 +106,7 @@ TEST(CommitTest, SetIsWholeWhateverOperationFailsOrCrashes) {
       both.FailOperation(n);
       both.CrashAfterOperation(m);
       ExpectWholeAfterMending(both, CommitNewSet(both),
-                              "fail " + std::to_string(n) + ", crash " + std::to_string(m));
+                              "fail " + std::to_string(n) + ", crash " + std::to_string(m), true);
     }
   }
 }
@@ -99,14 +118,17 @@ TEST(CommitTest, CrashWhileMendingIsMendedByTheNextRun) {
     MemoryFileSystem crashed = EarlierFolder();
     crashed.CrashAfterOperation(n);
     CommitNewSet(crashed);
-    for (int m = 1; m <= 20; ++m) {
-      MemoryFileSystem mending = crashed.CopyOfDisk();
-      mending.CrashAfterOperation(m);
-      RecoverFolder(mending, "f");
-      MemoryFileSystem next = mending.CopyOfDisk();
-      ASSERT_TRUE(RecoverFolder(next, "f").ok());
-      std::string state = SetState(next);
-      EXPECT_TRUE(state == "old" || state == "new") << n << ", " << m << ": " << state;
+    for (MemoryFileSystem& found : crashed.DisksTheNextRunMayFind()) {
+      for (int m = 1; m <= 20; ++m) {
+        MemoryFileSystem mending = found.CopyOfDisk();
+        mending.CrashAfterOperation(m);
+        RecoverFolder(mending, "f");
+        for (MemoryFileSystem& next : mending.DisksTheNextRunMayFind()) {
+          ASSERT_TRUE(RecoverFolder(next, "f").ok());
+          std::string state = SetState(next);
+          EXPECT_TRUE(state == "old" || state == "new") << n << ", " << m << ": " << state;
+        }
+      }
     }
   }
 }

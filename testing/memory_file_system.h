@@ -1,11 +1,20 @@
 // A file system in memory, for tests and fuzz targets: it can fail any one
 // operation, or stop dead after one as a crashed process would, so that a
 // test can try every point at which a command touches its files.
+//
+// It also knows what is durable, as a disk does: a file's bytes reach the
+// disk when the file is synced, and a name created, moved or removed in a
+// folder when that folder is synced. A power cut keeps what is durable and
+// any part of the rest, so DisksAfterPowerCut gives every disk the next
+// process may find.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fs/file_system.h"
 
@@ -14,11 +23,26 @@ namespace typetest {
 class MemoryFileSystem : public FileSystem {
  public:
   MemoryFileSystem();
+  MemoryFileSystem(const MemoryFileSystem&) = delete;
+  MemoryFileSystem& operator=(const MemoryFileSystem&) = delete;
+  MemoryFileSystem(MemoryFileSystem&&) = default;
+  MemoryFileSystem& operator=(MemoryFileSystem&&) = default;
 
   // The files and folders as they stand, without the fault plan: the disk
-  // that the next process finds after a crash.
+  // that the next process finds after this one crashed. What was never
+  // synced stays unsynced there.
   MemoryFileSystem CopyOfDisk() const;
 
+  // The disks that the next process may find after a power cut now: every
+  // file's unsynced bytes kept, cut short or lost, and any set of the
+  // folders' unsynced name changes undone (a change to a name stays only
+  // with the changes to that name before it). Each is fully durable.
+  std::vector<MemoryFileSystem> DisksAfterPowerCut() const;
+
+  // The disk after this process crashed and the ones after a power cut.
+  std::vector<MemoryFileSystem> DisksTheNextRunMayFind() const;
+
+  // Files and folders added here are durable at once.
   void AddFolder(const std::filesystem::path& folder);
   // A read-only file refuses to be replaced, as one that this user may not
   // write does.
@@ -54,19 +78,33 @@ class MemoryFileSystem : public FileSystem {
   Status LockFolder(const std::filesystem::path& folder, std::chrono::milliseconds wait,
                     std::unique_ptr<FolderLock>* lock) override;
 
-  struct Entry {
+  // What a name stands for; moved with the name, shared by the durable and
+  // the live view of the folders.
+  struct Node {
     std::string bytes;
+    std::string synced;  // the bytes as of the file's last sync
     bool folder = false;
     bool read_only = false;
     int mode = 0644;
   };
+  using NameTable = std::map<std::string, std::shared_ptr<Node>>;
 
   // Counts one operation; not ok when the fault plan says it fails.
   Status Begin(const std::filesystem::path& path);
-  Entry* Find(const std::filesystem::path& path);
+  Node* Find(const std::filesystem::path& path);
 
  private:
-  std::map<std::string, Entry> entries_;
+  // Names bound (a node) or unbound (null) in one step: a create or a
+  // remove binds one name, a move two.
+  using NameChange = std::vector<std::pair<std::string, std::shared_ptr<Node>>>;
+  enum class DataLoss { kNone, kCutShort, kAll };
+
+  void Change(NameChange change);
+  MemoryFileSystem DiskWith(const std::vector<bool>& kept, DataLoss loss) const;
+
+  NameTable live_;
+  NameTable durable_;
+  std::vector<NameChange> unsynced_;  // in the order they were made
   int operations_ = 0;
   int fail_at_ = -1;
   int crash_after_ = -1;
