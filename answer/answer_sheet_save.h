@@ -10,8 +10,12 @@
 
 #include "answer/answer_sheet_edit.h"
 #include "fs/file_system.h"
+#include "model/cp1251.h"
 
 namespace typetest {
+
+// What the user is told when an answer could not be saved; Windows-1251.
+inline constexpr auto kAnswerNotSaved = Cp1251("Ошибка: не могу сохранить ответ");
 
 // Reads kavopros.txt in `folder` into *bytes.
 Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& folder,

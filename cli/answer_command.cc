@@ -3,9 +3,12 @@
 #include <string>
 
 #include "answer/answer_flow.h"
+#include "answer/answer_sheet_save.h"
 #include "cli/answer_screen.h"
 #include "cli/line_answers.h"
 #include "cli/terminal.h"
+#include "model/cp1251.h"
+#include "score/determine_type.h"
 
 namespace typetest {
 namespace {
@@ -70,40 +73,34 @@ class NoScreen : public AnswerView {
   void ShowPair(const PairOnScreen&) override {}
 };
 
-AnswerRun AnswerByLines(const std::filesystem::path& folder, Console& console) {
+AnswerRun AnswerByLines(FileSystem& file_system, const WorkingFolder& folder, Console& console) {
   LineAnswers lines(console.In());
   NoScreen nothing;
-  return AnswerPairs(RealFileSystem(), folder, lines, nothing);
+  return AnswerPairs(file_system, folder.path(), lines, nothing);
 }
 
 // The terminal is given back before anything else is printed.
-AnswerRun AnswerByKeys(const std::filesystem::path& folder, Console& console) {
+AnswerRun AnswerByKeys(FileSystem& file_system, const WorkingFolder& folder, Console& console) {
   RawTerminal terminal;
-  if (!terminal.ok()) return AnswerByLines(folder, console);
+  if (!terminal.ok()) return AnswerByLines(file_system, folder, console);
   KeyAnswers keys(terminal);
   Screen screen(console, terminal.ClearScreen());
-  AnswerRun run = AnswerPairs(RealFileSystem(), folder, keys, screen);
+  AnswerRun run = AnswerPairs(file_system, folder.path(), keys, screen);
   if (run.outcome == Outcome::kAllAnswered) screen.ClearIfShown();
   return run;
 }
 
-std::string HowToGoOn(const std::filesystem::path& folder) {
-  if (folder.empty()) return "typetest answer";
-  std::u8string text = folder.u8string();
-  return "typetest -C " + std::string(text.begin(), text.end()) + " answer";
-}
-
-std::string AnsweredSoFar(const AnswerRun& run, const std::filesystem::path& folder) {
+std::string AnsweredSoFar(const AnswerRun& run, const WorkingFolder& folder) {
   return "Отвечено пар: " + std::to_string(run.answered) + " из " + std::to_string(run.pairs) +
-         ". Ответы сохранены; продолжить: " + HowToGoOn(folder) + "\n";
+         ". Ответы сохранены; продолжить: " + folder.Command("answer") + "\n";
 }
 
 }  // namespace
 
-int RunAnswer(const std::filesystem::path& folder, Console& console,
+int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& console,
               const std::function<int()>& determine) {
-  AnswerRun run =
-      console.InIsTerminal() ? AnswerByKeys(folder, console) : AnswerByLines(folder, console);
+  AnswerRun run = console.InIsTerminal() ? AnswerByKeys(file_system, folder, console)
+                                         : AnswerByLines(file_system, folder, console);
   switch (run.outcome) {
     case Outcome::kAllAnswered:
       return determine();
@@ -115,10 +112,10 @@ int RunAnswer(const std::filesystem::path& folder, Console& console,
       console.Out(AnsweredSoFar(run, folder));
       return 1;
     case Outcome::kBadSheet:
-      console.Err("Ошибка: плохой файл с ответами\n");
+      console.Err(Cp1251ToUtf8(kBadAnswerFiles) + "\n");
       return 1;
     case Outcome::kNotSaved:
-      console.Err("Ошибка: не могу сохранить ответ\n");
+      console.Err(Cp1251ToUtf8(kAnswerNotSaved) + "\n");
       return 1;
   }
   return 1;

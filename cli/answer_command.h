@@ -3,10 +3,11 @@
 // is left open it does what `determine` does.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 
 #include "cli/console.h"
+#include "cli/working_folder.h"
+#include "fs/file_system.h"
 
 namespace typetest {
 
@@ -14,7 +15,7 @@ namespace typetest {
 // exit status. Exit status: determine's once every pair is answered; 0 when
 // the user leaves or the script ends first; 1 for a bad script line, a sheet
 // that cannot be read, or an answer that cannot be saved.
-int RunAnswer(const std::filesystem::path& folder, Console& console,
+int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& console,
               const std::function<int()>& determine);
 
 }  // namespace typetest

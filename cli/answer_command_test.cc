@@ -41,7 +41,7 @@ struct Answered {
 Answered Answer(const ScratchFolder& folder, const std::string& script,
                 const std::string& command = "answer") {
   ScriptedConsole console(script);
-  int status = RunTypetest({"-C", folder.path().string(), command}, console);
+  int status = RunTypetest({"-C", folder.path().string(), command}, console, RealFileSystem());
   return {status, console.out, console.err};
 }
 
@@ -86,7 +86,7 @@ HandFilled FillByHand() {
   ScratchFolder folder;
   testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
   ScriptedConsole console("");
-  EXPECT_EQ(RunTypetest({"-C", folder.path().string(), "determine"}, console), 0);
+  EXPECT_EQ(RunTypetest({"-C", folder.path().string(), "determine"}, console, RealFileSystem()), 0);
   return {*folder.Read("kavresult.txt"), console.out};
 }
 
@@ -214,7 +214,7 @@ TEST(AnswerCommandTest, BarsFollowTheResultOnATerminal) {
   testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
   ScriptedConsole console("");
   console.out_is_terminal = true;
-  EXPECT_EQ(RunTypetest({"-C", folder.path().string(), "determine"}, console), 0);
+  EXPECT_EQ(RunTypetest({"-C", folder.path().string(), "determine"}, console, RealFileSystem()), 0);
   EXPECT_TRUE(console.out.starts_with(Cp1251ToUtf8(testing::kSampleSheetResult) + "\n\n" +
                                       DichotomyBars({12, 5, 9, 18}, 79)))
       << console.out;

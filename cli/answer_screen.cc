@@ -5,6 +5,7 @@
 #include "cli/block_bar.h"
 #include "cli/word_wrap.h"
 #include "model/cp1251.h"
+#include "model/utf8.h"
 
 namespace typetest {
 namespace {
@@ -53,7 +54,7 @@ std::string FirstLines(const std::string& text, int most, int width) {
   for (int line = 0; line < most; ++line) end = text.find('\n', end) + 1;
   std::string kept = text.substr(0, end - 1);
   if (!kept.empty() && DisplayColumns(kept) >= width) {
-    while ((static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
+    while (IsUtf8Continuation(kept.back())) kept.pop_back();
     kept.pop_back();
   }
   return kept + "…\n";

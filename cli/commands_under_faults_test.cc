@@ -160,7 +160,7 @@ TEST(CommandsUnderFaultsTest, DetermineLeavesTheOldResultOrTheNewOne) {
         ASSERT_EQ(shown.shown.size(), 2u) << what;
         EXPECT_EQ(shown.shown[1].text, new_result) << what;
       } else {
-        EXPECT_EQ(report.outcome, SheetOutcome::kBadAnswerFiles) << what;
+        EXPECT_EQ(report.outcome, DetermineOutcome::kBadAnswerFiles) << what;
         ASSERT_EQ(shown.shown.size(), 1u) << what;
       }
     }
@@ -179,7 +179,7 @@ TEST(CommandsUnderFaultsTest, FolderHeldByAnotherRunChangesNothing) {
   determine.HoldLocksElsewhere(true);
   RecordingShowMessage shown;
   DetermineTypeReport report = DetermineType({kFolder, &determine}, shown);
-  EXPECT_EQ(report.outcome, SheetOutcome::kBadAnswerFiles);
+  EXPECT_EQ(report.outcome, DetermineOutcome::kBadAnswerFiles);
   EXPECT_EQ(report.status.error(), FileError::kBusy);
   EXPECT_EQ(determine.FileBytes("work/kavresult.txt"), "earlier result");
 }

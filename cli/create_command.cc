@@ -1,9 +1,7 @@
 #include "cli/create_command.h"
 
-#include <optional>
 #include <string>
 
-#include "cli/file_bytes.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
 #include "cli/russian_count.h"
@@ -12,8 +10,8 @@
 #include "generate/create_questionnaire.h"
 #include "generate/printable_questionnaire.h"
 #include "model/answer_sheet_format.h"
-#include "model/answer_sheet_pairs.h"
 #include "model/sheet_encoding.h"
+#include "score/answer_sheet_reader.h"
 
 namespace typetest {
 namespace {
@@ -23,36 +21,28 @@ struct KeptSheet {
   std::string to_determine;  // what to do with it before determining the type
 };
 
-// Why the sheet in the folder must not be replaced, or nothing when it may:
-// there is none, it cannot be read (creating will then say so), or no pair
-// of it has been answered.
-std::optional<KeptSheet> WhyKeepSheet(const WorkingFolder& folder) {
-  FileBytes sheet = ReadFileBytes(folder / kAnswerSheetName);
-  if (!sheet.read()) return std::nullopt;
+// Why the sheet in the folder was not replaced.
+KeptSheet WhyKept(const WorkingFolder& folder, const CreateReport& report) {
   const std::string sheet_in_folder = "kavopros.txt в папке " + folder.Shown();
   const std::string save_right = "сохраните его в кодировке Windows-1251 (в Блокноте — «ANSI») и ";
-  SheetEncoding encoding = DetectSheetEncoding(sheet.bytes);
   // An editor saved it in UTF-16: its pairs cannot be counted, but somebody
   // worked on it.
-  if (encoding == SheetEncoding::kUtf16) {
+  if (report.sheet_encoding == SheetEncoding::kUtf16) {
     return KeptSheet{sheet_in_folder +
                          " сохранён в кодировке UTF-16 — похоже, его уже "
                          "заполняли, и новый опросник стёр бы ответы.",
                      save_right + "запустите:"};
   }
-  const int pair_count = kSheetStatementCount / 2;
-  int answered = CountAnswered(FindSheetPairs(SkipUtf8ByteOrderMark(sheet.bytes)));
-  if (answered == 0) return std::nullopt;
   // The reader takes a byte-order mark for a statement line.
   std::string before_determining =
-      encoding == SheetEncoding::kUtf8WithByteOrderMark ? save_right : "";
-  if (answered == pair_count) {
-    return KeptSheet{sheet_in_folder + " уже заполнен: во всех " + std::to_string(pair_count) +
+      report.sheet_encoding == SheetEncoding::kUtf8WithByteOrderMark ? save_right : "";
+  if (report.answered == kSheetPairCount) {
+    return KeptSheet{sheet_in_folder + " уже заполнен: во всех " + std::to_string(kSheetPairCount) +
                          " парах оставлено по одной звёздочке, и новый опросник стёр бы ответы.",
                      before_determining + "запустите:"};
   }
-  return KeptSheet{sheet_in_folder + " уже заполняется: " + InPairs(answered) + " из " +
-                       std::to_string(pair_count) +
+  return KeptSheet{sheet_in_folder + " уже заполняется: " + InPairs(report.answered) + " из " +
+                       std::to_string(kSheetPairCount) +
                        " оставлена одна звёздочка, и новый опросник стёр бы эти ответы.",
                    before_determining.empty()
                        ? "заполните остальные пары и запустите:"
@@ -64,57 +54,54 @@ std::string KeepSheetAdvice(const WorkingFolder& folder, const KeptSheet& kept) 
          "Чтобы начать заново и потерять эти ответы: " + folder.Command("create --force") + "\n";
 }
 
-std::string WhyBankUnread(const WorkingFolder& folder) {
-  FileBytes bank = ReadFileBytes(folder / kStatementSourceName, 0);
+std::string WhyBankUnread(const WorkingFolder& folder, const Status& status) {
   std::string again = " и повторите: " + folder.Command("create") + "\n";
-  if (bank.error == std::errc::no_such_file_or_directory) {
+  if (status.error() == FileError::kNotFound) {
     return "В папке " + folder.Shown() +
            " нет файла с утверждениями kavtest.dat: положите его туда" + again;
   }
-  if (!bank.read()) {
-    return "kavtest.dat в папке " + folder.Shown() +
-           " не читается: " + ReasonInRussian(bank.error) + ". Исправьте это" + again;
+  if (status.error() != FileError::kDamaged) {
+    return "kavtest.dat в папке " + folder.Shown() + " не читается: " + ReasonInRussian(status) +
+           ". Исправьте это" + again;
   }
   return "kavtest.dat в папке " + folder.Shown() + " не удалось дочитать до конца. Проверьте его" +
          again;
 }
 
-std::string WhyQuestionnaireUnwritten(const WorkingFolder& folder, const Status& status) {
-  std::string what = "Опросник в папке " + folder.Shown() +
-                     " не записан (прежние файлы опросника, если они были, не тронуты)";
-  std::optional<WriteFailure> failure =
-      FindWhyNotWritten(status, {kAnswerSheetName, kCodeFileName, kPrintableQuestionnaireName});
-  if (!failure) {
-    return what +
-           ". Проверьте, есть ли место на диске и не открыты ли эти файлы в другой "
-           "программе, и повторите: " +
-           folder.Command("create") + "\n";
-  }
-  std::string command = failure->elsewhere ? CommandElsewhere("create") : folder.Command("create");
-  return what + ": " + failure->cause + ". " + failure->remedy + " " + command + "\n";
+std::string WhyQuestionnaireUnwritten(FileSystem& file_system, const WorkingFolder& folder,
+                                      const Status& status) {
+  return WhyNotWritten(file_system, folder, status,
+                       {"create",
+                        {kAnswerSheetName, kCodeFileName, kPrintableQuestionnaireName},
+                        "Опросник в папке " + folder.Shown() +
+                            " не записан (прежние файлы опросника, если они были, не тронуты)",
+                        "не открыты ли эти файлы"});
 }
 
 }  // namespace
 
-int RunCreate(const WorkingFolder& folder, bool force, Console& console) {
-  if (!force) {
-    if (std::optional<KeptSheet> kept = WhyKeepSheet(folder)) {
-      console.Err(std::string(kProgramName) + ": " + kept->why + "\n");
-      console.Err(KeepSheetAdvice(folder, *kept));
-      return 1;
-    }
-  }
+int RunCreate(FileSystem& file_system, const WorkingFolder& folder, bool force, Console& console) {
   ShownMessages shown;
-  CreateReport report = CreateQuestionnaire({folder.path(), SeedFromClock()}, shown);
+  CreateReport report = CreateQuestionnaire({.folder = folder.path(),
+                                             .seed = SeedFromClock(),
+                                             .file_system = &file_system,
+                                             .keep_answered_sheet = !force},
+                                            shown);
   switch (report.outcome) {
     case CreateOutcome::kDone:
       shown.Print(console);
       return 0;
+    case CreateOutcome::kSheetKept: {
+      KeptSheet kept = WhyKept(folder, report);
+      console.Err(std::string(kProgramName) + ": " + kept.why + "\n");
+      console.Err(KeepSheetAdvice(folder, kept));
+      return 1;
+    }
     case CreateOutcome::kSourceError:
-      shown.Print(console, WhyBankUnread(folder));
+      shown.Print(console, WhyBankUnread(folder, report.status));
       return 1;
     case CreateOutcome::kOutputError:
-      shown.Print(console, WhyQuestionnaireUnwritten(folder, report.status));
+      shown.Print(console, WhyQuestionnaireUnwritten(file_system, folder, report.status));
       return 1;
   }
   return 1;

@@ -4,10 +4,11 @@
 
 #include "cli/console.h"
 #include "cli/working_folder.h"
+#include "fs/file_system.h"
 
 namespace typetest {
 
 // Exit status 0 when the questionnaire was created, 1 otherwise.
-int RunCreate(const WorkingFolder& folder, bool force, Console& console);
+int RunCreate(FileSystem& file_system, const WorkingFolder& folder, bool force, Console& console);
 
 }  // namespace typetest

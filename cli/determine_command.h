@@ -1,16 +1,17 @@
 // `typetest determine`: the dialog's "Определить соционический тип", with
-// two checks of its own before the sheet is scored (a sheet saved in another
-// encoding, a sheet that belongs to another code file), a line under every
-// error saying what to do, and the result explained.
+// one refusal of its own (a sheet that belongs to another code file), a line
+// under every error saying what to do, and the result explained.
 #pragma once
 
 #include "cli/console.h"
 #include "cli/working_folder.h"
+#include "fs/file_system.h"
 
 namespace typetest {
 
 // Exit status 0 when the result file was written, 1 otherwise. With `force`
 // a sheet that seems to come from another questionnaire is scored anyway.
-int RunDetermine(const WorkingFolder& folder, bool force, Console& console);
+int RunDetermine(FileSystem& file_system, const WorkingFolder& folder, bool force,
+                 Console& console);
 
 }  // namespace typetest

@@ -9,6 +9,7 @@
 
 #include "cli/console.h"
 #include "cli/typetest_command.h"
+#include "fs/file_system.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   typetest::StandardConsole console;
-  int status = typetest::RunTypetest(Arguments(argc, argv), console);
+  int status = typetest::RunTypetest(Arguments(argc, argv), console, typetest::RealFileSystem());
   if (StandardStreamsFailed() && status == 0) status = 1;
   return status;
 }

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "score/scoring.h"
 
 namespace typetest {
 
-// `result` is the result text as the determine command shows it
-// (Windows-1251); the explanation is UTF-8 and starts with an empty line.
-std::string ExplainResult(std::string_view result);
+// For the counts of a scored sheet; UTF-8, starting with an empty line.
+std::string ExplainResult(const FirstPoleCounts& counts);
 
 }  // namespace typetest

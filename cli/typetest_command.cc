@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "cli/answer_command.h"
 #include "cli/command_line.h"
@@ -10,16 +9,12 @@
 #include "cli/determine_command.h"
 #include "cli/program_name.h"
 #include "cli/working_folder.h"
+#include "model/utf8.h"
 
 namespace typetest {
 namespace {
 
 constexpr std::string_view kVersion = "typetest 1.0.0.1\n";
-
-std::string Utf8(const std::filesystem::path& path) {
-  std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 // One line and where to learn more, as GNU tools do: the whole help would
 // hide the line that matters.
@@ -31,19 +26,21 @@ int UsageError(Console& console, const std::string& error) {
 }
 
 // A -C folder that is not there is a fault of the run, not of the line.
-bool FolderMissing(const std::filesystem::path& folder, Console& console) {
-  std::error_code error;
-  if (folder.empty() || std::filesystem::is_directory(folder, error)) return false;
-  bool exists = std::filesystem::exists(folder, error);
+bool FolderMissing(FileSystem& file_system, const std::filesystem::path& folder, Console& console) {
+  if (folder.empty()) return false;
+  Status status = file_system.IsFolder(folder);
+  if (status.ok()) return false;
   console.Err(std::string(kProgramName) + ": " +
-              (exists ? "«" + Utf8(folder) + "» — это файл, а не папка\n"
-                      : "папка «" + Utf8(folder) + "» не найдена\n"));
+              (status.error() == FileError::kNotARegularFile
+                   ? "«" + Utf8(folder) + "» — это файл, а не папка\n"
+                   : "папка «" + Utf8(folder) + "» не найдена\n"));
   return true;
 }
 
 }  // namespace
 
-int RunTypetest(const std::vector<std::string>& arguments, Console& console) {
+int RunTypetest(const std::vector<std::string>& arguments, Console& console,
+                FileSystem& file_system) {
   CommandLine line = ParseCommandLine(arguments);
   if (!line.error.empty()) return UsageError(console, line.error);
   if (line.request == CommandLine::Request::kHelp) {
@@ -57,15 +54,15 @@ int RunTypetest(const std::vector<std::string>& arguments, Console& console) {
   if (line.command != "create" && line.command != "determine" && line.command != "answer") {
     return UsageError(console, "неизвестная команда «" + line.command + "»");
   }
-  if (FolderMissing(line.folder, console)) return 1;
+  if (FolderMissing(file_system, line.folder, console)) return 1;
   WorkingFolder folder(line.folder);
-  if (line.command == "create") return RunCreate(folder, line.force, console);
+  if (line.command == "create") return RunCreate(file_system, folder, line.force, console);
   if (line.command == "answer") {
     // Once every pair is answered, answering ends as determine does.
-    auto determine = [&] { return RunDetermine(folder, line.force, console); };
-    return RunAnswer(line.folder, console, determine);
+    auto determine = [&] { return RunDetermine(file_system, folder, line.force, console); };
+    return RunAnswer(file_system, folder, console, determine);
   }
-  return RunDetermine(folder, line.force, console);
+  return RunDetermine(file_system, folder, line.force, console);
 }
 
 }  // namespace typetest

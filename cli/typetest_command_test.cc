@@ -33,7 +33,7 @@ struct CommandRun {
 
 CommandRun RunWith(const std::vector<std::string>& arguments) {
   CapturingConsole console;
-  int status = RunTypetest(arguments, console);
+  int status = RunTypetest(arguments, console, RealFileSystem());
   return {status, console.out, console.err};
 }
 

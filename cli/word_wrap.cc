@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/utf8.h"
+
 namespace typetest {
 namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The bytes of the first `columns` characters of `utf8`.
 std::size_t BytesOfColumns(std::string_view utf8, int columns) {
   std::size_t bytes = 0;
   for (int column = 0; column < columns && bytes < utf8.size(); ++column) {
     ++bytes;
-    while (bytes < utf8.size() && IsContinuationByte(utf8[bytes])) ++bytes;
+    while (bytes < utf8.size() && IsUtf8Continuation(utf8[bytes])) ++bytes;
   }
   return bytes;
 }
@@ -94,7 +94,7 @@ class LineFiller {
 
 int DisplayColumns(std::string_view utf8) {
   return static_cast<int>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return !IsContinuationByte(c); }));
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return !IsUtf8Continuation(c); }));
 }
 
 std::string WrapText(std::string_view text, int width, std::string_view first_prefix,

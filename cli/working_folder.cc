@@ -3,14 +3,10 @@
 #include <system_error>
 
 #include "cli/program_name.h"
+#include "model/utf8.h"
 
 namespace typetest {
 namespace {
-
-std::string Utf8(const std::filesystem::path& path) {
-  std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 // Quoted when a shell would split or expand it; double quotes work the same
 // in the POSIX shells and in cmd.exe for such names.

@@ -1,28 +1,28 @@
-// Why outputs could not be put into a folder, in words the user can act on,
-// from what the file layer reported: something standing in an output's
-// place, a file this user may not replace, a folder where no file may be
-// created, a full disk, another run holding the folder.
+// The line under an error that outputs could not be put into a folder: what
+// was not written, why, in words the user can act on (something standing in
+// an output's place, a file this user may not replace, a folder where no
+// file may be created, a full disk, another run holding the folder), and the
+// command to run again.
 #pragma once
 
-#include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "fs/status.h"
+#include "cli/working_folder.h"
+#include "fs/file_system.h"
 
 namespace typetest {
 
-struct WriteFailure {
-  std::string cause;       // "на месте kavopros.bin стоит папка"
-  std::string remedy;      // what to do before trying again: a sentence ending in ':'
-  bool elsewhere = false;  // the command must run in another folder
+struct UnwrittenOutputs {
+  std::string_view command;                       // what to run again: "determine"
+  std::initializer_list<std::string_view> names;  // the outputs' names
+  std::string what;             // "kavresult.txt в папке «…» не записан (…)"
+  std::string_view which_open;  // "не открыт ли файл"
 };
 
-// `names` are the outputs' names. Nothing when the failure says nothing the
-// user could act on.
-std::optional<WriteFailure> FindWhyNotWritten(const Status& failure,
-                                              std::initializer_list<std::string_view> names);
+// Ends with LF.
+std::string WhyNotWritten(FileSystem& file_system, const WorkingFolder& folder,
+                          const Status& failure, const UnwrittenOutputs& outputs);
 
 }  // namespace typetest

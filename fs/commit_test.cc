@@ -137,7 +137,7 @@ TEST(CommitTest, TargetThatMayNotBeReplacedStopsTheWholeSet) {
   MemoryFileSystem fs = EarlierFolder();
   fs.AddFile("f/b.bin", "old b", /*read_only=*/true);
   Status status = CommitNewSet(fs);
-  EXPECT_EQ(status.error(), FileError::kAccessDenied);
+  EXPECT_EQ(status.error(), FileError::kPermission);
   EXPECT_EQ(status.path(), "f/b.bin");
   EXPECT_EQ(SetState(fs), "old");
   EXPECT_EQ(fs.Names("f"), kOldNames);

@@ -24,7 +24,7 @@ class ReadableFile {
  public:
   virtual ~ReadableFile() = default;
   virtual std::string_view bytes() const = 0;
-  // kBadData when the file shrank while it was mapped: the bytes past its
+  // kDamaged when the file shrank while it was mapped: the bytes past its
   // new end then read as zeros instead of stopping the program.
   virtual Status CheckIntact() const = 0;
 };
@@ -53,7 +53,7 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // Folders, pipes and devices are refused (kNotAFile); links are followed.
+  // Folders, pipes and devices are refused (kNotARegularFile); links are followed.
   virtual Status OpenForReading(const std::filesystem::path& path,
                                 std::unique_ptr<ReadableFile>* file) = 0;
 

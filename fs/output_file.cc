@@ -50,7 +50,7 @@ Status OutputFile::Create() {
   for (int attempt = 0; attempt < 4; ++attempt) {
     side_name_ = SideName(name_, NewSideId(), SideKind::kNew);
     status_ = file_system_.CreateExclusive(folder_ / side_name_, &file_);
-    if (status_.ok() || status_.error() != FileError::kNotAFile) break;
+    if (status_.ok() || status_.error() != FileError::kAlreadyExists) break;
   }
   return status_;
 }
@@ -101,7 +101,7 @@ void OutputFile::Flush() {
 
 Status OutputFile::Finish() {
   if (!file_ && status_.ok())
-    status_ = Status::Error(FileError::kOther, folder_ / name_, "not created");
+    status_ = Status::Error(FileError::kIo, folder_ / name_, "not created");
   Flush();
   return status_;
 }

@@ -28,20 +28,22 @@ FileError ErrorOf(int error_number) {
       return FileError::kNotFound;
     case EACCES:
     case EPERM:
-    case EROFS:
     case ETXTBSY:
-      return FileError::kAccessDenied;
+      return FileError::kPermission;
+    case EROFS:
+      return FileError::kReadOnlyFileSystem;
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
       return FileError::kNoSpace;
     case EISDIR:
-    case ELOOP:
+    case ELOOP:  // a link where O_NOFOLLOW forbids one
     case ENXIO:
+      return FileError::kNotARegularFile;
     case EEXIST:
-      return FileError::kNotAFile;
+      return FileError::kAlreadyExists;
     default:
-      return FileError::kOther;
+      return FileError::kIo;
   }
 }
 
@@ -84,7 +86,7 @@ class MappedFile : public ReadableFile {
     bool same_size =
         ::fstat(fd_.get(), &status) == 0 && static_cast<std::size_t>(status.st_size) == size_;
     if (same_size && !guard_.Faulted()) return Status::Ok();
-    return Status::Error(FileError::kBadData, path_, "the file shrank while it was read");
+    return Status::Error(FileError::kDamaged, path_, "файл укоротился, пока его читали");
   }
 
  private:
@@ -168,7 +170,7 @@ class PosixFileSystem : public FileSystem {
     struct stat status;
     if (::fstat(fd.get(), &status) != 0) return FromErrno(path);
     if (!S_ISREG(status.st_mode)) {
-      return Status::Error(FileError::kNotAFile, path, "not a regular file");
+      return Status::Error(FileError::kNotARegularFile, path, "not a regular file");
     }
     auto size = static_cast<std::size_t>(status.st_size);
     if (status.st_size >= kSmallestMappedFile) {
@@ -204,7 +206,7 @@ class PosixFileSystem : public FileSystem {
     }
     *exists = true;
     if (!S_ISREG(status.st_mode)) {
-      return Status::Error(FileError::kNotAFile, path, "not a regular file");
+      return Status::Error(FileError::kNotARegularFile, path, "not a regular file");
     }
     // Opening for writing, without truncating, asks the system whether this
     // user may change the file: permission bits, read-only mounts, the
@@ -242,7 +244,8 @@ class PosixFileSystem : public FileSystem {
     std::filesystem::path name = FolderOrCurrent(path);
     struct stat status;
     if (::stat(name.c_str(), &status) != 0) return FromErrno(name);
-    if (!S_ISDIR(status.st_mode)) return Status::Error(FileError::kNotAFile, name, "not a folder");
+    if (!S_ISDIR(status.st_mode))
+      return Status::Error(FileError::kNotARegularFile, name, "not a folder");
     return Status::Ok();
   }
 

@@ -26,11 +26,11 @@ TEST(RealFileSystemTest, OnlyRegularFilesAreRead) {
   folder.Write("large.txt", std::string(300000, 'x') + "end");
   std::unique_ptr<ReadableFile> file;
   EXPECT_EQ(fs.OpenForReading(folder / "absent.txt", &file).error(), FileError::kNotFound);
-  EXPECT_EQ(fs.OpenForReading(folder / "folder.txt", &file).error(), FileError::kNotAFile);
+  EXPECT_EQ(fs.OpenForReading(folder / "folder.txt", &file).error(), FileError::kNotARegularFile);
 #ifndef _WIN32
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-  EXPECT_EQ(fs.OpenForReading(folder / "pipe", &file).error(), FileError::kNotAFile);
-  EXPECT_EQ(fs.OpenForReading("/dev/null", &file).error(), FileError::kNotAFile);
+  EXPECT_EQ(fs.OpenForReading(folder / "pipe", &file).error(), FileError::kNotARegularFile);
+  EXPECT_EQ(fs.OpenForReading("/dev/null", &file).error(), FileError::kNotARegularFile);
 #endif
   ASSERT_TRUE(fs.OpenForReading(folder / "small.txt", &file).ok());
   EXPECT_EQ(file->bytes(), "abc");
@@ -59,8 +59,8 @@ TEST(RealFileSystemTest, NewFilesAreNeverMadeThroughWhatStandsThere) {
   EXPECT_FALSE(folder.Exists("missing"));
   EXPECT_EQ(folder.Read("elsewhere"), "keep");
   bool exists = false;
-  EXPECT_EQ(fs.CheckReplaceable(folder / "link", &exists).error(), FileError::kNotAFile);
-  EXPECT_EQ(fs.CheckReplaceable(folder / "pipe", &exists).error(), FileError::kNotAFile);
+  EXPECT_EQ(fs.CheckReplaceable(folder / "link", &exists).error(), FileError::kNotARegularFile);
+  EXPECT_EQ(fs.CheckReplaceable(folder / "pipe", &exists).error(), FileError::kNotARegularFile);
 #endif
   EXPECT_EQ(folder.Read("taken"), "someone's");
   ASSERT_TRUE(fs.CreateExclusive(folder / "new", &file).ok());
@@ -96,7 +96,7 @@ TEST(RealFileSystemTest, MappedFileThatShrinksIsReportedNotFatal) {
   std::string_view bytes = file->bytes();
   EXPECT_EQ(bytes[100], 'x');
   EXPECT_EQ(bytes[bytes.size() - 1], '\0');
-  EXPECT_EQ(file->CheckIntact().error(), FileError::kBadData);
+  EXPECT_EQ(file->CheckIntact().error(), FileError::kDamaged);
 }
 #endif
 

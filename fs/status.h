@@ -1,6 +1,6 @@
 // The result of a file operation: success, or what went wrong, with which
-// file, in terms the user can act on. Below the commands every failure is
-// reported this way; the commands turn it into their own message.
+// file, in terms the user can act on. Below the front ends every failure is
+// reported this way; the front ends turn it into their own messages.
 #pragma once
 
 #include <filesystem>
@@ -11,14 +11,15 @@ namespace typetest {
 
 enum class FileError {
   kNone,
-  kNotFound,      // no such file or folder
-  kAccessDenied,  // permission bits, a read-only or immutable file, a file held by another program
-  kNoSpace,       // the disk or a file-size limit is full
-  kNotAFile,      // a folder, pipe, device or link stands where a file must be
-  kBusy,          // another run holds the folder
-  kBadData,       // the file's bytes changed under us (it shrank while read)
-  kCrashed,       // the in-memory file system stopped dead, as a crash would
-  kOther,
+  kNotFound,            // no such file or folder
+  kNotARegularFile,     // a folder, pipe, device or link stands where a file must be
+  kAlreadyExists,       // a name to be created exclusively is taken
+  kBusy,                // another run holds the folder
+  kNoSpace,             // the disk or a file-size limit is full
+  kPermission,          // permission bits, an immutable file, a file held by another program
+  kReadOnlyFileSystem,  // the whole disk is mounted or protected read-only
+  kDamaged,             // the bytes are not what they must be; the detail says how
+  kIo,                  // any other failure; the detail holds the system's own words
 };
 
 class Status {
@@ -33,7 +34,7 @@ class Status {
   FileError error() const { return error_; }
   // The file or folder the failure concerns.
   const std::filesystem::path& path() const { return path_; }
-  // The operating system's own words, for a reason no FileError names.
+  // The operating system's own words; for kDamaged, how the bytes are wrong.
   const std::string& detail() const { return detail_; }
 
  private:

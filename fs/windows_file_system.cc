@@ -21,23 +21,47 @@ FileError ErrorOf(DWORD error) {
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
+      return FileError::kPermission;
     case ERROR_WRITE_PROTECT:
-      return FileError::kAccessDenied;
+      return FileError::kReadOnlyFileSystem;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
       return FileError::kNoSpace;
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
+      return FileError::kAlreadyExists;
     case ERROR_DIRECTORY:
-      return FileError::kNotAFile;
+      return FileError::kNotARegularFile;
     default:
-      return FileError::kOther;
+      return FileError::kIo;
   }
+}
+
+// The system's own description of `error`, in UTF-8.
+std::string SystemMessage(DWORD error) {
+  wchar_t* text = nullptr;
+  DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string message;
+  if (length > 0) {
+    int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr,
+                                   nullptr);
+    message.resize(static_cast<std::size_t>(size));
+    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), message.data(), size, nullptr,
+                        nullptr);
+  }
+  LocalFree(text);
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                              message.back() == ' ' || message.back() == '.')) {
+    message.pop_back();
+  }
+  return message.empty() ? "Windows error " + std::to_string(error) : message;
 }
 
 Status FromLastError(const std::filesystem::path& path) {
   DWORD error = GetLastError();
-  return Status::Error(ErrorOf(error), path, "Windows error " + std::to_string(error));
+  return Status::Error(ErrorOf(error), path, SystemMessage(error));
 }
 
 std::filesystem::path FolderOrCurrent(const std::filesystem::path& folder) {
@@ -155,14 +179,14 @@ class WindowsFileSystem : public FileSystem {
                         std::unique_ptr<ReadableFile>* file) override {
     DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      return Status::Error(FileError::kNotAFile, path, "a folder");
+      return Status::Error(FileError::kNotARegularFile, path, "a folder");
     }
     Handle handle(CreateFileW(path.c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) return FromLastError(path);
     if (GetFileType(handle.get()) != FILE_TYPE_DISK) {
-      return Status::Error(FileError::kNotAFile, path, "not a regular file");
+      return Status::Error(FileError::kNotARegularFile, path, "not a regular file");
     }
     LARGE_INTEGER size;
     if (!GetFileSizeEx(handle.get(), &size)) return FromLastError(path);
@@ -210,10 +234,10 @@ class WindowsFileSystem : public FileSystem {
     }
     *exists = true;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
-      return Status::Error(FileError::kNotAFile, path, "not a regular file");
+      return Status::Error(FileError::kNotARegularFile, path, "not a regular file");
     }
     if (attributes & FILE_ATTRIBUTE_READONLY) {
-      return Status::Error(FileError::kAccessDenied, path, "read-only");
+      return Status::Error(FileError::kPermission, path, "read-only");
     }
     // Asking for deletion too fails while another program holds the file
     // without letting it be deleted or renamed, as word processors do.
@@ -222,7 +246,7 @@ class WindowsFileSystem : public FileSystem {
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) return FromLastError(path);
     if (GetFileType(handle.get()) != FILE_TYPE_DISK) {
-      return Status::Error(FileError::kNotAFile, path, "not a regular file");
+      return Status::Error(FileError::kNotARegularFile, path, "not a regular file");
     }
     return Status::Ok();
   }
@@ -259,7 +283,7 @@ class WindowsFileSystem : public FileSystem {
     DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return FromLastError(name);
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      return Status::Error(FileError::kNotAFile, name, "not a folder");
+      return Status::Error(FileError::kNotARegularFile, name, "not a folder");
     }
     return Status::Ok();
   }

@@ -13,6 +13,7 @@
 #include "answer/answer_sheet_edit.h"
 #include "model/answer_sheet_format.h"
 #include "model/answer_sheet_pairs.h"
+#include "model/sheet_encoding.h"
 #include "score/answer_sheet_reader.h"
 #include "score/determine_type.h"
 #include "testing/memory_file_system.h"
@@ -131,7 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   typetest::testing::RecordingShowMessage shown;
   auto report = typetest::DetermineType({{}, &fs}, shown);
-  if (reading.outcome != typetest::SheetOutcome::kAnswersRead) {
+  typetest::SheetEncoding encoding = typetest::DetectSheetEncoding(input);
+  bool refused = encoding == typetest::SheetEncoding::kUtf8WithByteOrderMark ||
+                 encoding == typetest::SheetEncoding::kUtf16;
+  if (reading.outcome != typetest::SheetOutcome::kAnswersRead || refused) {
     Check(shown.shown.size() == 1);
     Check(!fs.FileBytes("kavresult.txt"));
     return 0;

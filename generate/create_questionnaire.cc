@@ -11,6 +11,7 @@
 #include "generate/pair_table.h"
 #include "generate/printable_questionnaire.h"
 #include "model/answer_sheet_format.h"
+#include "model/answer_sheet_pairs.h"
 #include "model/statement_line.h"
 #include "model/text_reader.h"
 
@@ -100,12 +101,30 @@ Status WritePairs(TextReader& source, const std::filesystem::path& source_path,
   return Status::Ok();
 }
 
+// kSheetKept when the sheet in the folder holds answers. A sheet that cannot
+// be read is replaced: the user learns nothing from keeping it.
+CreateReport KeptSheet(const CreateQuestionnaireSettings& settings, FileSystem& file_system) {
+  CreateReport report;
+  std::unique_ptr<ReadableFile> sheet;
+  if (!file_system.OpenForReading(settings.folder / kAnswerSheetName, &sheet).ok()) return report;
+  report.sheet_encoding = DetectSheetEncoding(sheet->bytes());
+  report.answered = CountAnswered(FindSheetPairs(SkipUtf8ByteOrderMark(sheet->bytes())));
+  if (report.sheet_encoding == SheetEncoding::kUtf16 || report.answered > 0) {
+    report.outcome = CreateOutcome::kSheetKept;
+  }
+  return report;
+}
+
 // All the work, under the folder's lock; the message comes after the lock
 // is let go, so that a box left open blocks no other run.
 CreateReport Create(const CreateQuestionnaireSettings& settings, FileSystem& file_system) {
   std::unique_ptr<FolderLock> lock;
   Status status = HoldFolder(file_system, settings.folder, &lock);
   if (!status.ok()) return {CreateOutcome::kOutputError, status};
+  if (settings.keep_answered_sheet) {
+    CreateReport kept = KeptSheet(settings, file_system);
+    if (kept.outcome == CreateOutcome::kSheetKept) return kept;
+  }
 
   const std::filesystem::path source_path = settings.folder / kStatementSourceName;
   std::unique_ptr<ReadableFile> source_file;
@@ -146,6 +165,8 @@ CreateReport CreateQuestionnaire(const CreateQuestionnaireSettings& settings,
       break;
     case CreateOutcome::kOutputError:
       show_message(MessageKind::kError, kOutputError, kErrorCaption);
+      break;
+    case CreateOutcome::kSheetKept:
       break;
   }
   return report;

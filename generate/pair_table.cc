@@ -21,7 +21,7 @@ bool ReadContentLine(TextReader& source, Piece& piece) {
 Status ReadPairTable(TextReader& source, const std::filesystem::path& source_path,
                      std::vector<std::int64_t>* table) {
   table->clear();
-  if (!source.Seek(0)) return Status::Error(FileError::kBadData, source_path);
+  if (!source.Seek(0)) return Status::Error(FileError::kDamaged, source_path);
   std::vector<std::int64_t> found;
   found.reserve(static_cast<std::size_t>(source.Size() / kBytesPerPairReserved));
   bool pair_open = false;
@@ -44,7 +44,7 @@ Status ReadPair(TextReader& source, const std::filesystem::path& source_path, st
   if (source.Seek(position) && source.ReadPiece(first) && ReadContentLine(source, second)) {
     return Status::Ok();
   }
-  return Status::Error(FileError::kBadData, source_path);
+  return Status::Error(FileError::kDamaged, source_path);
 }
 
 }  // namespace typetest

@@ -21,7 +21,7 @@ Status ReadPairTable(TextReader& source, const std::filesystem::path& source_pat
                      std::vector<std::int64_t>* table);
 
 // Reads the pair that begins at `position`, a position ReadPairTable gave:
-// its first line, and the next content line after it. kBadData, naming
+// its first line, and the next content line after it. kDamaged, naming
 // `source_path`, when the source does not hold them there (a mapped file
 // that shrank reads as zeros), or for a position outside the source.
 Status ReadPair(TextReader& source, const std::filesystem::path& source_path, std::int64_t position,

@@ -64,7 +64,7 @@ TEST(PairTableTest, NoPairWhereTheSourceHoldsNone) {
   Piece second;
   for (std::int64_t position : {5, 10, 11, 12, -1}) {
     Status status = ReadPair(source, "source", position, first, second);
-    EXPECT_EQ(status.error(), FileError::kBadData) << position;
+    EXPECT_EQ(status.error(), FileError::kDamaged) << position;
     EXPECT_EQ(status.path(), "source") << position;
   }
 }

@@ -11,10 +11,13 @@
 
 namespace typetest {
 
+// The statement bank a questionnaire is made from.
+inline constexpr char kStatementSourceName[] = "kavtest.dat";
 inline constexpr char kAnswerSheetName[] = "kavopros.txt";
 inline constexpr char kCodeFileName[] = "kavopros.bin";
 
-inline constexpr int kSheetStatementCount = 144;
+inline constexpr int kSheetStatementCount = kStatementCount;
+inline constexpr int kSheetPairCount = kSheetStatementCount / 2;
 inline constexpr std::size_t kCodeRecordSize = 4;
 inline constexpr std::size_t kCodeBlockSize = kSheetStatementCount * kCodeRecordSize;
 

@@ -9,8 +9,6 @@
 namespace typetest {
 namespace {
 
-constexpr int kReadPairCount = kSheetStatementCount / 2;
-
 // Within a piece every character stands at its own byte: the only two bytes
 // read as one, a CR LF, end the piece.
 SheetLine LineOfPiece(const Piece& piece, std::size_t start, std::size_t end, std::int64_t line) {
@@ -29,7 +27,7 @@ std::vector<SheetPair> FindSheetPairs(std::string_view sheet) {
   SheetPair pair;
   int content_lines = 0;
   std::size_t start = 0;
-  while (static_cast<int>(pairs.size()) < kReadPairCount && pieces.Next(piece)) {
+  while (static_cast<int>(pairs.size()) < kSheetPairCount && pieces.Next(piece)) {
     std::size_t end = static_cast<std::size_t>(pieces.position());
     if (IsContent(ClassifyLine(piece.Examined()))) {
       pair.lines[content_lines++ % 2] = LineOfPiece(piece, start, end, pieces.line());

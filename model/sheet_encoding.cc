@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "model/utf8.h"
+
 namespace typetest {
 namespace {
 
@@ -16,8 +18,6 @@ bool LooksLikeUtf16WithoutMark(std::string_view bytes) {
   auto nuls = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
   return bytes.size() >= 2 && nuls * 4 >= bytes.size();
 }
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // The length of the UTF-8 sequence that starts with `lead`, 0 for a byte
 // that starts none.
@@ -38,7 +38,7 @@ bool IsUtf8BeyondAscii(std::string_view bytes) {
     std::size_t length = SequenceLength(static_cast<unsigned char>(bytes[i]));
     if (length == 0 || i + length > bytes.size()) return false;
     for (std::size_t k = 1; k < length; ++k) {
-      if (!IsContinuation(static_cast<unsigned char>(bytes[i + k]))) return false;
+      if (!IsUtf8Continuation(bytes[i + k])) return false;
     }
     beyond_ascii = beyond_ascii || length > 1;
     i += length;

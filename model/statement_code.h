@@ -13,7 +13,9 @@ inline constexpr int kNoPole = -1;
 inline constexpr int kDichotomyCount = 4;
 inline constexpr int kPoleCount = 8;
 inline constexpr int kCodesPerDichotomy = 36;
+inline constexpr int kPairsPerDichotomy = kCodesPerDichotomy / 2;
 inline constexpr StatementCode kLastValidCode = kDichotomyCount * kCodesPerDichotomy;
+inline constexpr int kStatementCount = kLastValidCode;
 
 // 0..3 by the code's block of 36, or kNoPole outside 1..144.
 int DichotomyOfCode(StatementCode code);

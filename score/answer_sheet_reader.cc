@@ -15,7 +15,8 @@ using CodeBlock = std::array<StatementCode, kSheetStatementCount>;
 // never looked at.
 Status DecodeCodeBlock(std::string_view bytes, const std::filesystem::path& path,
                        CodeBlock& codes) {
-  if (bytes.size() < kCodeBlockSize) return Status::Error(FileError::kBadData, path, "too short");
+  if (bytes.size() < kCodeBlockSize)
+    return Status::Error(FileError::kDamaged, path, "короче 576 байт");
   const auto* records = reinterpret_cast<const unsigned char*>(bytes.data());
   for (std::size_t k = 0; k < codes.size(); ++k) {
     codes[k] = DecodeCodeRecord(records + k * kCodeRecordSize);
@@ -76,8 +77,9 @@ SheetReading ReadSheetWithCodes(std::string_view sheet, std::string_view codes,
 
 }  // namespace
 
-SheetReading ReadAnswerSheetBytes(std::string_view sheet, std::string_view codes) {
-  return ReadSheetWithCodes(sheet, codes, kCodeFileName);
+SheetReading ReadAnswerSheetBytes(std::string_view sheet, std::string_view codes,
+                                  const std::filesystem::path& codes_path) {
+  return ReadSheetWithCodes(sheet, codes, codes_path);
 }
 
 // Each file is read whole and closed again at once: the user may have it

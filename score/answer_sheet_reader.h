@@ -40,15 +40,14 @@ struct SheetReading {
   Status status;   // for kBadAnswerFiles: which file could not be read, and why
 };
 
-inline constexpr int kSheetPairCount = kSheetStatementCount / 2;
-
 // Reads kavopros.txt and kavopros.bin in `folder` (empty: the current one).
 // The k-th content line of the sheet goes with the k-th code, and content
 // lines 2j - 1 and 2j form pair j; the texts are never compared.
 SheetReading ReadAnswerSheet(FileSystem& file_system, const std::filesystem::path& folder);
 
 // The same on the sheet's and the code file's bytes; a failure names the
-// code file without a folder.
-SheetReading ReadAnswerSheetBytes(std::string_view sheet, std::string_view codes);
+// code file by `codes_path`.
+SheetReading ReadAnswerSheetBytes(std::string_view sheet, std::string_view codes,
+                                  const std::filesystem::path& codes_path = kCodeFileName);
 
 }  // namespace typetest

@@ -42,7 +42,7 @@ TEST(DetermineTypeTest, SampleSheetIsWrittenThenShown) {
 
   DetermineTypeReport report = DetermineType({folder.path()}, shown);
 
-  EXPECT_EQ(report.outcome, SheetOutcome::kAnswersRead);
+  EXPECT_EQ(report.outcome, DetermineOutcome::kScored);
   EXPECT_TRUE(report.status.ok());
   EXPECT_EQ(report.counts, (FirstPoleCounts{12, 5, 9, 18}));
   EXPECT_EQ(shown.shown, std::vector<ShownMessage>{kResultBox});
@@ -54,15 +54,15 @@ TEST(DetermineTypeTest, ReaderFailureShowsOneBoxAndTouchesNoResult) {
   struct Case {
     const char* name;
     bool with_code_file;
-    SheetOutcome outcome;
+    DetermineOutcome outcome;
     ShownMessage box;
     SheetStop stop;
   };
   const Case cases[] = {
-      {"no code file", false, SheetOutcome::kBadAnswerFiles, kBadFilesBox, {}},
+      {"no code file", false, DetermineOutcome::kBadAnswerFiles, kBadFilesBox, {}},
       {"unedited sheet",
        true,
-       SheetOutcome::kSheetFilledWrongly,
+       DetermineOutcome::kSheetFilledWrongly,
        kFilledWronglyBox,
        {SheetFault::kBothMarked, 8, 1}},
   };
@@ -96,8 +96,8 @@ TEST(DetermineTypeTest, ResultThatCannotBeWrittenIsStillShown) {
 
   DetermineTypeReport report = DetermineType({folder.path()}, shown);
 
-  EXPECT_EQ(report.outcome, SheetOutcome::kAnswersRead);
-  EXPECT_EQ(report.status.error(), FileError::kNotAFile);
+  EXPECT_EQ(report.outcome, DetermineOutcome::kScored);
+  EXPECT_EQ(report.status.error(), FileError::kNotARegularFile);
   EXPECT_EQ(shown.shown, (std::vector<ShownMessage>{kNotWrittenBox, kResultBox}));
   EXPECT_EQ(folder.Listing(), listing);
 }

@@ -62,26 +62,44 @@ int FirstPolePercentage(int count) {
   return static_cast<int>(RoundHalfUp(count * kPercentPerStatement));
 }
 
-std::string BuildResultText(const FirstPoleCounts& counts) {
-  std::string text(kHeader.view());
-  int type_index = 0;
+Scores ScoreCounts(const FirstPoleCounts& counts) {
+  Scores scores;
   int winning_sum = 0;
   for (int dichotomy = 0; dichotomy < kDichotomyCount; ++dichotomy) {
     int first = FirstPolePercentage(counts[dichotomy]);
     int second = 100 - first;
     bool first_wins = first >= second;
-    int winning = first_wins ? first : second;
-    int pole = 2 * dichotomy + (first_wins ? 0 : 1);
-    text += " ";
-    text += PoleName(pole);
-    text += ": " + PercentText(winning) + "\n";
-    type_index = 2 * type_index + (first_wins ? 0 : 1);
-    winning_sum += winning;
+    scores.pole[dichotomy] = 2 * dichotomy + (first_wins ? 0 : 1);
+    scores.percentage[dichotomy] = first_wins ? first : second;
+    winning_sum += scores.percentage[dichotomy];
   }
-  int type_percentage = static_cast<int>(RoundHalfUp(0.25 * winning_sum));
+  scores.type = TypeOfPoles(scores.pole);
+  scores.type_percentage = static_cast<int>(RoundHalfUp(0.25 * winning_sum));
+  return scores;
+}
+
+int TypeOfPoles(const std::array<int, kDichotomyCount>& poles) {
+  int type = 0;
+  for (int pole : poles) type = 2 * type + pole % 2;
+  return type;
+}
+
+std::string_view TypeName(int type) {
+  std::string_view line = TypeLine(type);
+  return line.substr(0, line.rfind(": "));
+}
+
+std::string BuildResultText(const FirstPoleCounts& counts) {
+  Scores scores = ScoreCounts(counts);
+  std::string text(kHeader.view());
+  for (int dichotomy = 0; dichotomy < kDichotomyCount; ++dichotomy) {
+    text += " ";
+    text += PoleName(scores.pole[dichotomy]);
+    text += ": " + PercentText(scores.percentage[dichotomy]) + "\n";
+  }
   text += "\n";
-  text += TypeLine(type_index);
-  text += PercentText(type_percentage);
+  text += TypeLine(scores.type);
+  text += PercentText(scores.type_percentage);
   return text;
 }
 

@@ -10,7 +10,7 @@ namespace typetest::testing {
 AnswerFileBytes MakeAnswerFiles(std::optional<FirstPoleChoices> choices) {
   std::string sheet(AnswerSheetHeader());
   std::string codes;
-  for (int pair = 1; pair <= kSheetStatementCount / 2; ++pair) {
+  for (int pair = 1; pair <= kSheetPairCount; ++pair) {
     int odd = 2 * pair - 1;
     for (int code : pair % 2 == 0 ? std::vector{odd + 1, odd} : std::vector{odd, odd + 1}) {
       sheet += "* " + Cp1251("Утверждение номер ").str() + std::to_string(code) + "\n";

@@ -57,7 +57,7 @@ class MemoryWritableFile : public WritableFile {
  private:
   Status Begin() {
     Status status = file_system_.Begin(path_);
-    if (status.ok() && closed_) return Status::Error(FileError::kOther, path_, "closed");
+    if (status.ok() && closed_) return Status::Error(FileError::kIo, path_, "closed");
     return status;
   }
 
@@ -285,7 +285,7 @@ std::vector<std::string> MemoryFileSystem::Names(const std::filesystem::path& fo
 
 Status MemoryFileSystem::Begin(const std::filesystem::path& path) {
   ++operations_;
-  if (crashed()) return Status::Error(FileError::kCrashed, path, "crashed");
+  if (crashed()) return Status::Error(FileError::kIo, path, "the process has died");
   if (operations_ == fail_at_) return Status::Error(FileError::kNoSpace, path, "injected fault");
   return Status::Ok();
 }
@@ -301,7 +301,7 @@ Status MemoryFileSystem::OpenForReading(const std::filesystem::path& path,
   if (!status.ok()) return status;
   Node* node = Find(path);
   if (node == nullptr) return Status::Error(FileError::kNotFound, path);
-  if (node->folder) return Status::Error(FileError::kNotAFile, path);
+  if (node->folder) return Status::Error(FileError::kNotARegularFile, path);
   *file = std::make_unique<CopiedFile>(node->bytes);
   return Status::Ok();
 }
@@ -312,7 +312,7 @@ Status MemoryFileSystem::CreateExclusive(const std::filesystem::path& path,
   if (!status.ok()) return status;
   Node* parent = Find(path.parent_path());
   if (parent == nullptr || !parent->folder) return Status::Error(FileError::kNotFound, path);
-  if (Find(path) != nullptr) return Status::Error(FileError::kNotAFile, path, "exists");
+  if (Find(path) != nullptr) return Status::Error(FileError::kAlreadyExists, path);
   auto node = std::make_shared<Node>();
   Change({{Key(path), node}});
   *file = std::make_unique<MemoryWritableFile>(*this, path, node);
@@ -325,8 +325,8 @@ Status MemoryFileSystem::CheckReplaceable(const std::filesystem::path& path, boo
   Node* node = Find(path);
   *exists = node != nullptr;
   if (node == nullptr) return Status::Ok();
-  if (node->folder) return Status::Error(FileError::kNotAFile, path);
-  if (node->read_only) return Status::Error(FileError::kAccessDenied, path);
+  if (node->folder) return Status::Error(FileError::kNotARegularFile, path);
+  if (node->read_only) return Status::Error(FileError::kPermission, path);
   return Status::Ok();
 }
 
@@ -343,7 +343,7 @@ Status MemoryFileSystem::Rename(const std::filesystem::path& from,
   auto source = live_.find(Key(from));
   if (source == live_.end()) return Status::Error(FileError::kNotFound, from);
   Node* target = Find(to);
-  if (target != nullptr && target->folder) return Status::Error(FileError::kNotAFile, to);
+  if (target != nullptr && target->folder) return Status::Error(FileError::kNotARegularFile, to);
   if (Key(from) == Key(to)) return Status::Ok();
   Change({{Key(from), nullptr}, {Key(to), source->second}});
   return Status::Ok();
@@ -354,7 +354,7 @@ Status MemoryFileSystem::Remove(const std::filesystem::path& path) {
   if (!status.ok()) return status;
   Node* node = Find(path);
   if (node == nullptr) return Status::Error(FileError::kNotFound, path);
-  if (node->folder) return Status::Error(FileError::kNotAFile, path);
+  if (node->folder) return Status::Error(FileError::kNotARegularFile, path);
   Change({{Key(path), nullptr}});
   return Status::Ok();
 }
@@ -389,7 +389,7 @@ Status MemoryFileSystem::IsFolder(const std::filesystem::path& path) {
   if (!status.ok()) return status;
   Node* node = Find(path);
   if (node == nullptr) return Status::Error(FileError::kNotFound, path);
-  if (!node->folder) return Status::Error(FileError::kNotAFile, path);
+  if (!node->folder) return Status::Error(FileError::kNotARegularFile, path);
   return Status::Ok();
 }
 
