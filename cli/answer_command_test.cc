@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/dichotomy_bars.h"
+#include "cli/program_name.h"
 #include "cli/typetest_command.h"
 #include "model/answer_sheet_format.h"
 #include "model/answer_sheet_pairs.h"
@@ -62,8 +63,8 @@ std::string Script(const std::vector<std::string>& answers, std::size_t from, st
 
 std::string Summary(const ScratchFolder& folder, int answered) {
   return "Отвечено пар: " + std::to_string(answered) +
-         " из 72. Ответы сохранены; продолжить: typetest -C " + folder.path().string() +
-         " answer\n";
+         " из 72. Ответы сохранены; продолжить: " + std::string(kProgramName) + " -C " +
+         folder.path().string() + " answer\n";
 }
 
 int AnsweredPairs(const ScratchFolder& folder) {

@@ -225,6 +225,24 @@ for round in $(seq 1 10); do
   sleep 1  # the next create orders the pairs anew
 done
 
+# determine beside create --force on the bank the sheet was made from: the
+# sheet and its code file are read together under the lock, so determine
+# never takes the filled sheet and a new code file for two questionnaires.
+folder=$(filled_folder determine-beside-create)
+rm -rf "$work/filled"; mkdir "$work/filled"; cp "$folder"/kavopros.txt "$folder"/kavopros.bin "$work/filled/"
+sleep 1  # every create from now on orders the pairs anew
+for round in $(seq 1 20); do
+  cp "$work/filled"/* "$folder/"
+  (for i in 1 2 3 4 5; do "$typetest" -C "$folder" create --force >/dev/null 2>&1; done) & pid=$!
+  for attempt in 1 2 3 4 5; do
+    "$typetest" -C "$folder" determine >/dev/null 2>"$work/err"
+    if grep -q "от разных опросников" "$work/err"; then
+      fail "determine-beside-create (round $round): refused the sheet: $(cat "$work/err")"
+    fi
+  done
+  wait "$pid"
+done
+
 folder=$(filled_folder determined)
 "$typetest" -C "$folder" determine >/dev/null || fail "determined: a filled sheet was not accepted"
 head -c 34 "$folder/kavresult.txt" | iconv -f CP1251 -t UTF-8 | grep -q "^Соционический тип:" ||

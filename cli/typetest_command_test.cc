@@ -44,10 +44,30 @@ CommandRun RunIn(const ScratchFolder& folder, std::vector<std::string> arguments
 
 std::string Program() { return std::string(kProgramName); }
 
-// The folder as the messages name it, and the commands they suggest.
-std::string Shown(const ScratchFolder& folder) { return WorkingFolder(folder.path()).Shown(); }
+// The folder as the messages name it, and the commands they suggest, spelt
+// out here rather than asked of the code that makes them. A scratch folder's
+// absolute path needs no quoting.
+std::string Shown(const ScratchFolder& folder) { return "«" + folder.path().string() + "»"; }
 std::string Command(const ScratchFolder& folder, std::string_view arguments) {
-  return WorkingFolder(folder.path()).Command(arguments);
+  return Program() + " -C " + folder.path().string() + " " + std::string(arguments);
+}
+
+TEST(WorkingFolderTest, NamesTheFolderAndQuotesItForTheShell) {
+  struct Case {
+    std::u8string given;
+    std::string command;
+  };
+  const Case cases[] = {
+      {u8"", " answer"},
+      {u8"work", " -C work answer"},
+      {u8"w/моя папка", " -C \"w/моя папка\" answer"},
+      {u8"a;b", " -C \"a;b\" answer"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WorkingFolder(std::filesystem::path(c.given)).Command("answer"),
+              Program() + c.command)
+        << c.command;
+  }
 }
 
 // A bank of 72 pairs in which code N reads "Утверждение номер N", the text

@@ -24,10 +24,10 @@ std::filesystem::path Absolute(const std::filesystem::path& folder) {
 }  // namespace
 
 WorkingFolder::WorkingFolder(std::filesystem::path folder)
-    : given_(std::move(folder)), path_(Absolute(given_)) {}
+    : given_(std::move(folder)), absolute_(Absolute(given_)) {}
 
 std::string WorkingFolder::Shown() const {
-  std::string shown = Utf8(path_);
+  std::string shown = Utf8(absolute_);
   // "/work/" reads as a file inside; the folder is "/work".
   while (shown.size() > 1 && (shown.back() == '/' || shown.back() == '\\') &&
          shown[shown.size() - 2] != ':') {

@@ -14,9 +14,8 @@ class WorkingFolder {
   // `folder` as given with -C; empty for the current folder.
   explicit WorkingFolder(std::filesystem::path folder);
 
-  // Where the files are, for reading and checking them.
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+  // Where the files are, as given: the file system finds them there.
+  const std::filesystem::path& path() const { return given_; }
 
   // «/full/path», in UTF-8.
   std::string Shown() const;
@@ -27,7 +26,7 @@ class WorkingFolder {
 
  private:
   std::filesystem::path given_;
-  std::filesystem::path path_;
+  std::filesystem::path absolute_;
 };
 
 // The command to type in another folder of the user's choosing.

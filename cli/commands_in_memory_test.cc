@@ -1,0 +1,108 @@
+// The command line end to end on the in-memory file system: every file the
+// commands touch goes through the file system they are given.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "cli/program_name.h"
+#include "cli/typetest_command.h"
+#include "model/answer_sheet_pairs.h"
+#include "model/cp1251.h"
+#include "testing/answer_files.h"
+#include "testing/memory_file_system.h"
+
+namespace typetest {
+namespace {
+
+struct ScriptedConsole : Console {
+  explicit ScriptedConsole(std::string script) : input(std::move(script)) {}
+  void Out(std::string_view utf8) override { out += utf8; }
+  void Err(std::string_view utf8) override { err += utf8; }
+  std::istream& In() override { return input; }
+
+  std::istringstream input;
+  std::string out;
+  std::string err;
+};
+
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CommandRun RunOn(MemoryFileSystem& fs, std::vector<std::string> arguments,
+                 std::string script = "") {
+  ScriptedConsole console(std::move(script));
+  int status = RunTypetest(arguments, console, fs);
+  return {status, console.out, console.err};
+}
+
+// 72 pairs; code N reads "Утверждение номер N".
+std::string Bank() {
+  std::string source;
+  for (int code = 1; code <= 144; ++code) {
+    source += std::to_string(code) + Cp1251(". Утверждение номер ").str() + std::to_string(code) +
+              (code % 2 == 0 ? "\r\n\r\n" : "\r\n");
+  }
+  return source;
+}
+
+TEST(CommandsInMemoryTest, CreateAnswerAndDetermine) {
+  MemoryFileSystem fs;
+  fs.AddFile("work/kavtest.dat", Bank());
+
+  CommandRun created = RunOn(fs, {"-C", "work", "create"});
+  EXPECT_EQ(created.status, 0) << created.err;
+  EXPECT_EQ(created.out, "      Готово!\n");
+
+  CommandRun first_two = RunOn(fs, {"-C", "work", "answer"}, "1\n2\n");
+  EXPECT_EQ(first_two.status, 0) << first_two.err;
+  EXPECT_TRUE(first_two.out.starts_with("Отвечено пар: 2 из 72.")) << first_two.out;
+
+  std::string rest;
+  for (int pair = 3; pair <= 72; ++pair) rest += "1\n";
+  CommandRun answered = RunOn(fs, {"-C", "work", "answer"}, rest);
+  EXPECT_EQ(answered.status, 0) << answered.err;
+  const std::string result = *fs.FileBytes("work/kavresult.txt");
+  EXPECT_TRUE(answered.out.starts_with(Cp1251ToUtf8(result) + "\n")) << answered.out;
+  EXPECT_EQ(CountAnswered(FindSheetPairs(*fs.FileBytes("work/kavopros.txt"))), 72);
+
+  CommandRun kept = RunOn(fs, {"-C", "work", "create"});
+  EXPECT_EQ(kept.status, 1);
+  EXPECT_NE(kept.err.find("уже заполнен: во всех 72 парах"), std::string::npos) << kept.err;
+
+  CommandRun determined = RunOn(fs, {"-C", "work", "determine"});
+  EXPECT_EQ(determined.status, 0) << determined.err;
+  EXPECT_EQ(*fs.FileBytes("work/kavresult.txt"), result);
+  EXPECT_EQ(fs.Names("work"),
+            (std::vector<std::string>{"kavopros.bin", "kavopros.txt", "kavopros_h.txt",
+                                      "kavresult.txt", "kavtest.dat"}));
+}
+
+TEST(CommandsInMemoryTest, TheFolderGivenMustBeAFolder) {
+  MemoryFileSystem fs;
+  fs.AddFile("file", "not a folder");
+  const std::string program(kProgramName);
+  EXPECT_EQ(RunOn(fs, {"-C", "nowhere", "create"}).err, program + ": папка «nowhere» не найдена\n");
+  EXPECT_EQ(RunOn(fs, {"-C", "file", "determine"}).err,
+            program + ": «file» — это файл, а не папка\n");
+}
+
+TEST(CommandsInMemoryTest, DetermineReadsTheFilesItWasGiven) {
+  MemoryFileSystem fs;
+  testing::AnswerFileBytes files = testing::MakeAnswerFiles(testing::kSampleSheetChoices);
+  fs.AddFile("work/kavopros.txt", files.sheet);
+  fs.AddFile("work/kavopros.bin", files.codes.substr(0, 100));
+  CommandRun run = RunOn(fs, {"-C", "work", "determine"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("Ошибка: плохой файл с ответами\nkavopros.bin в папке «"))
+      << run.err;
+  EXPECT_NE(run.err.find("испорчен: в нём 100 байт, а нужно не меньше 576"), std::string::npos)
+      << run.err;
+  EXPECT_FALSE(fs.FileBytes("work/kavresult.txt"));
+}
+
+}  // namespace
+}  // namespace typetest
