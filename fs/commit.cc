@@ -201,7 +201,7 @@ Status CommitOutputs(FileSystem& file_system, const std::filesystem::path& folde
   return OutputCommit(file_system, folder, outputs).Run();
 }
 
-Status RecoverFolder(FileSystem& file_system, const std::filesystem::path& folder) {
+Status MendFolder(FileSystem& file_system, const std::filesystem::path& folder) {
   std::vector<std::string> names;
   Status status = file_system.ListFolder(folder, &names);
   bool records_found = false;

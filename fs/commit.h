@@ -42,6 +42,6 @@ Status CommitOutputs(FileSystem& file_system, const std::filesystem::path& folde
 // Completes or undoes any commit cut off in `folder` and removes leftover
 // side files.
 // REQUIRES: the caller holds the folder's lock (FileSystem::LockFolder).
-Status RecoverFolder(FileSystem& file_system, const std::filesystem::path& folder);
+Status MendFolder(FileSystem& file_system, const std::filesystem::path& folder);
 
 }  // namespace typetest

@@ -64,7 +64,7 @@ void ExpectWholeAfterMending(MemoryFileSystem& fs, const Status& status, const s
   for (std::size_t i = 0; i < disks.size(); ++i) {
     MemoryFileSystem& next = disks[i];
     std::string disk = what + ", disk " + std::to_string(i);
-    ASSERT_TRUE(RecoverFolder(next, "f").ok()) << disk;
+    ASSERT_TRUE(MendFolder(next, "f").ok()) << disk;
     std::string state = SetState(next);
     EXPECT_TRUE(state == "old" || state == "new") << disk << ": " << state;
     EXPECT_EQ(next.Names("f"), state == "new" ? kNewNames : kOldNames) << disk;
@@ -122,9 +122,9 @@ TEST(CommitTest, CrashWhileMendingIsMendedByTheNextRun) {
       for (int m = 1; m <= 20; ++m) {
         MemoryFileSystem mending = found.CopyOfDisk();
         mending.CrashAfterOperation(m);
-        RecoverFolder(mending, "f");
+        MendFolder(mending, "f");
         for (MemoryFileSystem& next : mending.DisksTheNextRunMayFind()) {
-          ASSERT_TRUE(RecoverFolder(next, "f").ok());
+          ASSERT_TRUE(MendFolder(next, "f").ok());
           std::string state = SetState(next);
           EXPECT_TRUE(state == "old" || state == "new") << n << ", " << m << ": " << state;
         }
@@ -157,7 +157,7 @@ TEST(CommitTest, LeftoversOfOursGoAndNothingElse) {
   fs.AddFile("f/b.bin.0123456789abcdef.typetest-old", "aside");
   fs.AddFile("f/commit.0123456789abcdef.typetest-record", "typetest commit\na.txt\tx");
   fs.AddFile("f/a.txt.tmp", "someone else's");
-  ASSERT_TRUE(RecoverFolder(fs, "f").ok());
+  ASSERT_TRUE(MendFolder(fs, "f").ok());
   EXPECT_EQ(fs.Names("f"), (std::vector<std::string>{"a.txt", "a.txt.tmp", "b.bin", "other"}));
 }
 

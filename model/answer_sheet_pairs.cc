@@ -20,7 +20,7 @@ SheetLine LineOfPiece(const Piece& piece, std::size_t start, std::size_t end, st
 
 }  // namespace
 
-std::vector<SheetPair> FindSheetPairs(std::string_view sheet) {
+std::vector<SheetPair> FindSheetPairs(std::string_view sheet, std::int64_t* last_line) {
   std::vector<SheetPair> pairs;
   TextPieces pieces(sheet);
   Piece piece;
@@ -35,6 +35,7 @@ std::vector<SheetPair> FindSheetPairs(std::string_view sheet) {
     }
     start = end;
   }
+  if (last_line != nullptr) *last_line = pieces.line();
   return pairs;
 }
 

@@ -1,9 +1,9 @@
 // Where the pairs of an answer sheet stand in its bytes and whether each is
-// answered, found the way the answer sheet reader finds them: piece by
-// piece, content lines 2j - 1 and 2j forming pair j, and nothing past the
-// last pair the reader looks at. The answer command edits the sheet at these
-// offsets, so that what it writes is read back exactly as it meant; the
-// commands count the answered pairs and name the wrong ones by line.
+// answered: piece by piece, content lines 2j - 1 and 2j forming pair j, and
+// nothing past the 72nd pair. The answer sheet reader scores these pairs;
+// the answer command edits the sheet at these offsets, so that what it
+// writes is read back exactly as it meant; the commands count the answered
+// pairs and name the wrong ones by line.
 #pragma once
 
 #include <array>
@@ -33,8 +33,10 @@ struct SheetPair {
 };
 
 // The complete pairs of the sheet, at most the 72 that the reader reads. The
-// bytes are taken as they are: a byte-order mark is not skipped here.
-std::vector<SheetPair> FindSheetPairs(std::string_view sheet);
+// bytes are taken as they are: a byte-order mark is not skipped here. With
+// fewer than 72, *last_line (when given) is the sheet's last physical line,
+// 0 when it has none.
+std::vector<SheetPair> FindSheetPairs(std::string_view sheet, std::int64_t* last_line = nullptr);
 
 // How many of `pairs` are answered.
 int CountAnswered(const std::vector<SheetPair>& pairs);

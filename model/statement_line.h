@@ -1,6 +1,5 @@
-// Operations on one statement line of the statement source file, applied in
-// this order to every line copied into the outputs: the code first, then the
-// text, since cleaning the text removes the code.
+// What one statement line of the statement source file holds: its code and
+// its text, each read from the line as it stands; neither changes the line.
 #pragma once
 
 #include <string_view>

@@ -3,8 +3,7 @@
 #include <array>
 
 #include "model/answer_sheet_format.h"
-#include "model/line_class.h"
-#include "model/text_pieces.h"
+#include "model/answer_sheet_pairs.h"
 
 namespace typetest {
 namespace {
@@ -37,42 +36,29 @@ SheetReading FilledWrongly(SheetFault fault, std::int64_t line, int pair) {
   return reading;
 }
 
-// Pairs are checked at their second content line, by position alone.
-SheetReading WalkSheet(TextPieces& sheet, const CodeBlock& codes) {
-  std::vector<StatementCode> marked_codes;
-  Piece piece;
-  LineClass line_class;
-  int content_lines = 0;
-  int marked = 0;
-  int unmarked = 0;
-  while (sheet.NextContent(piece, line_class)) {
-    std::int64_t line = sheet.line();
-    ++content_lines;
-    if (content_lines % 2 == 1) marked = unmarked = 0;
-    if (line_class == LineClass::kMarked) {
-      marked_codes.push_back(codes[content_lines - 1]);
-      ++marked;
-    } else {
-      ++unmarked;
-    }
-    int pair = (content_lines + 1) / 2;
-    if (marked > 1) return FilledWrongly(SheetFault::kBothMarked, line, pair);
-    if (unmarked > 1) return FilledWrongly(SheetFault::kNeitherMarked, line, pair);
-    if (content_lines == kSheetStatementCount) {
-      return {SheetOutcome::kAnswersRead, std::move(marked_codes), {}, {}};
-    }
-  }
-  return FilledWrongly(SheetFault::kEndsEarly, sheet.line(), content_lines / 2 + 1);
-}
-
-// The sheet against the codes of the code file at `codes_path`.
+// The sheet against the codes of the code file at `codes_path`. A pair is
+// judged at its second content line, by position alone.
 SheetReading ReadSheetWithCodes(std::string_view sheet, std::string_view codes,
                                 const std::filesystem::path& codes_path) {
   CodeBlock code_block;
   Status status = DecodeCodeBlock(codes, codes_path, code_block);
   if (!status.ok()) return BadAnswerFiles(status);
-  TextPieces pieces(sheet);
-  return WalkSheet(pieces, code_block);
+  std::int64_t last_line = 0;
+  std::vector<SheetPair> pairs = FindSheetPairs(sheet, &last_line);
+  std::vector<StatementCode> marked_codes;
+  for (std::size_t j = 0; j < pairs.size(); ++j) {
+    const SheetPair& pair = pairs[j];
+    const int number = static_cast<int>(j) + 1;
+    if (pair.both_marked())
+      return FilledWrongly(SheetFault::kBothMarked, pair.lines[1].line, number);
+    if (!pair.answered())
+      return FilledWrongly(SheetFault::kNeitherMarked, pair.lines[1].line, number);
+    marked_codes.push_back(code_block[2 * j + (pair.lines[0].marked ? 0 : 1)]);
+  }
+  if (pairs.size() < static_cast<std::size_t>(kSheetPairCount)) {
+    return FilledWrongly(SheetFault::kEndsEarly, last_line, static_cast<int>(pairs.size()) + 1);
+  }
+  return {SheetOutcome::kAnswersRead, std::move(marked_codes), {}, {}};
 }
 
 }  // namespace
