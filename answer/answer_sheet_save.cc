@@ -5,7 +5,6 @@
 
 #include "fs/commit.h"
 #include "fs/folder_hold.h"
-#include "fs/output_file.h"
 #include "model/answer_sheet_format.h"
 #include "model/answer_sheet_pairs.h"
 
@@ -20,18 +19,6 @@ Status ReadSheet(FileSystem& file_system, const std::filesystem::path& folder, s
   if (!status.ok()) return status;
   bytes->assign(sheet->bytes());
   return sheet->CheckIntact();
-}
-
-// The bytes are already the file's own, CR LF and all: binary mode keeps
-// them so.
-Status WriteSheet(FileSystem& file_system, const std::filesystem::path& folder,
-                  std::string_view bytes) {
-  OutputFile sheet(file_system, folder, kAnswerSheetName, OutputFile::Mode::kBinary);
-  Status status = sheet.Create();
-  if (!status.ok()) return status;
-  sheet.Write(bytes);
-  OutputFile* const outputs[] = {&sheet};
-  return CommitOutputs(file_system, folder, outputs);
 }
 
 }  // namespace
@@ -58,7 +45,7 @@ SavedAnswer SaveAnswer(FileSystem& file_system, const std::filesystem::path& fol
   }
   std::optional<std::string> answered = ChoosePair(earlier, pair, choice);
   if (!answered) return {SaveOutcome::kNotSaved, {}, {}};
-  if (*answered != earlier) status = WriteSheet(file_system, folder, *answered);
+  if (*answered != earlier) status = ReplaceFile(file_system, folder, kAnswerSheetName, *answered);
   if (!status.ok()) return {SaveOutcome::kNotSaved, {}, status};
   return {SaveOutcome::kSaved, std::move(*answered), {}};
 }

@@ -201,6 +201,16 @@ Status CommitOutputs(FileSystem& file_system, const std::filesystem::path& folde
   return OutputCommit(file_system, folder, outputs).Run();
 }
 
+Status ReplaceFile(FileSystem& file_system, const std::filesystem::path& folder,
+                   std::string_view name, std::string_view bytes) {
+  OutputFile file(file_system, folder, std::string(name), OutputFile::Mode::kBinary);
+  Status status = file.Create();
+  if (!status.ok()) return status;
+  file.Write(bytes);
+  OutputFile* const outputs[] = {&file};
+  return CommitOutputs(file_system, folder, outputs);
+}
+
 Status MendFolder(FileSystem& file_system, const std::filesystem::path& folder) {
   std::vector<std::string> names;
   Status status = file_system.ListFolder(folder, &names);

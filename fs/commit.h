@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 #include "fs/file_system.h"
 #include "fs/output_file.h"
@@ -38,6 +39,12 @@ namespace typetest {
 // into it.
 Status CommitOutputs(FileSystem& file_system, const std::filesystem::path& folder,
                      std::span<OutputFile* const> outputs);
+
+// Puts `bytes`, as they are, in place of the file `name` in `folder`: a new
+// file under a side name, finished, then moved onto it.
+// REQUIRES: the caller holds `folder` (folder_hold.h).
+Status ReplaceFile(FileSystem& file_system, const std::filesystem::path& folder,
+                   std::string_view name, std::string_view bytes);
 
 // Completes or undoes any commit cut off in `folder` and removes leftover
 // side files.
