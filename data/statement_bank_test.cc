@@ -239,7 +239,7 @@ const std::vector<Facet>& Facets() {
       {.name = "relations between things or one's own standards on the introverted side",
        .dichotomy = kExtraversion,
        .second = {"связ", "сочета", "соотнос", "сравн", "сопостав", "мерк", "взгляд",
-                  "относительно", "впис", "похож", "сверя"},
+                  "относительно", "впис", "похож", "сходств", "сверя"},
        .at_least = 5},
       {.name = "support against fixing, marked by the support",
        .dichotomy = kLogicEthics,
