@@ -38,7 +38,8 @@ new_questionnaire
 head -n 30 "$work/answers" > "$work/first"
 run "$work/first" answer; status=$?
 [ "$status" = 0 ] || fail "first 30 answers: exit status $status: $(cat "$work/complained")"
-[ "$(cat "$work/said")" = "Отвечено пар: 30 из 72. Ответы сохранены; продолжить: typetest answer" ] ||
+# The way on names the program as the Windows user starts it.
+[ "$(cat "$work/said")" = "Отвечено пар: 30 из 72. Ответы сохранены; продолжить: typetest-cli answer" ] ||
   fail "first 30 answers said: $(cat "$work/said")"
 [ -e "$work/kavresult.txt" ] && fail "a result after 30 answers"
 
