@@ -48,7 +48,7 @@ class OutputCommit {
     Status status = fs_.Rename(NewFile(0), Target(0));
     if (!status.ok()) return status;
     outputs_[0]->handed_over_ = true;
-    (void)0;  // the move has happened; durability is best effort
+    fs_.SyncFolder(folder_);  // the move has happened; durability is best effort
     return Status::Ok();
   }
 
