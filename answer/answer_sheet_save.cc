@@ -26,7 +26,7 @@ Status ReadSheet(FileSystem& file_system, const std::filesystem::path& folder, s
 Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& folder,
                        std::string* bytes) {
   std::unique_ptr<FolderLock> lock;
-  Status status = HoldFolder(file_system, folder, &lock);
+  Status status = HoldFolder(file_system, folder, kOutputNames, &lock);
   if (!status.ok()) return status;
   return ReadSheet(file_system, folder, bytes);
 }
@@ -34,7 +34,7 @@ Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& fol
 SavedAnswer SaveAnswer(FileSystem& file_system, const std::filesystem::path& folder, int pair,
                        PairChoice choice) {
   std::unique_ptr<FolderLock> lock;
-  Status status = HoldFolder(file_system, folder, &lock);
+  Status status = HoldFolder(file_system, folder, kOutputNames, &lock);
   if (!status.ok()) return {SaveOutcome::kNotSaved, {}, status};
   std::string earlier;
   status = ReadSheet(file_system, folder, &earlier);

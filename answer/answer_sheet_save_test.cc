@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fs/folder_hold.h"
+#include "model/file_names.h"
 #include "testing/answer_files.h"
 #include "testing/memory_file_system.h"
 
@@ -110,7 +111,7 @@ TEST(AnswerSheetSaveTest, SheetStaysWholeUnderFaultsAtEveryOperation) {
       for (MemoryFileSystem& next : disks) {
         const bool report_counts = reported && (&next == &disks[0] || !fs.crashed());
         std::unique_ptr<FolderLock> lock;
-        ASSERT_TRUE(HoldFolder(next, kFolder, &lock).ok()) << what;
+        ASSERT_TRUE(HoldFolder(next, kFolder, kOutputNames, &lock).ok()) << what;
         auto sheet = next.FileBytes("work/kavopros.txt");
         EXPECT_TRUE(sheet == SheetAsCreated() || sheet == answered) << what;
         EXPECT_EQ(next.Names(kFolder), names) << what;

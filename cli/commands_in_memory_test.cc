@@ -104,5 +104,29 @@ TEST(CommandsInMemoryTest, DetermineReadsTheFilesItWasGiven) {
   EXPECT_FALSE(fs.FileBytes("work/kavresult.txt"));
 }
 
+TEST(CommandsInMemoryTest, APlantedCommitRecordIsNamedAndLeftAlone) {
+  const std::string record = "commit.0123456789abcdef.typetest-record";
+  MemoryFileSystem fs;
+  testing::AnswerFileBytes files = testing::MakeAnswerFiles(testing::kSampleSheetChoices);
+  fs.AddFile("work/kavopros.txt", files.sheet);
+  fs.AddFile("work/kavopros.bin", files.codes);
+  fs.AddFile("victim.txt", "someone's file");
+  fs.AddFile("work/kavresult.txt.0123456789abcdef.typetest-new", "planted");
+  fs.AddFile("work/" + record,
+             "typetest commit\n../victim.txt\tkavresult.txt.0123456789abcdef"
+             ".typetest-new\t\nend\n");
+  CommandRun run = RunOn(fs, {"-C", "work", "determine"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.err.starts_with(std::string(kProgramName) + ": в папке «")) << run.err;
+  EXPECT_NE(run.err.find("» лежит " + record +
+                         " — запись о замене файлов, которая называет не файлы этой программы; её "
+                         "не тронули. Если вы её не клали туда, удалите её.\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(fs.FileBytes("victim.txt"), "someone's file");
+  EXPECT_TRUE(fs.FileBytes("work/" + record));
+  EXPECT_EQ(fs.FileBytes("work/kavresult.txt"), testing::kSampleSheetResult.str());
+}
+
 }  // namespace
 }  // namespace typetest

@@ -42,7 +42,7 @@ std::vector<MemoryFileSystem> AfterMending(const MemoryFileSystem& fs, bool cras
   }
   for (MemoryFileSystem& next : disks) {
     std::unique_ptr<FolderLock> lock;
-    EXPECT_TRUE(HoldFolder(next, kFolder, &lock).ok());
+    EXPECT_TRUE(HoldFolder(next, kFolder, kOutputNames, &lock).ok());
   }
   return disks;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/foreign_records.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
 #include "cli/russian_count.h"
@@ -87,6 +88,7 @@ int RunCreate(FileSystem& file_system, const WorkingFolder& folder, bool force, 
                                              .file_system = &file_system,
                                              .keep_answered_sheet = !force},
                                             shown);
+  console.Err(ForeignRecords(folder, report.left_alone));
   switch (report.outcome) {
     case CreateOutcome::kDone:
       shown.Print(console);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/dichotomy_bars.h"
+#include "cli/foreign_records.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
 #include "cli/result_explanation.h"
@@ -120,6 +121,7 @@ int RunDetermine(FileSystem& file_system, const WorkingFolder& folder, bool forc
   DetermineTypeReport report = DetermineType(
       {.folder = folder.path(), .file_system = &file_system, .refuse_foreign_sheet = !force},
       shown);
+  console.Err(ForeignRecords(folder, report.left_alone));
   if (report.outcome == DetermineOutcome::kForeignSheet) {
     console.Err(ForeignSheet(folder, report.origin));
     return 1;

@@ -1,5 +1,7 @@
 #include "fs/commit.h"
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "fs/commit_record.h"
@@ -167,15 +169,38 @@ class OutputCommit {
 
 namespace {
 
+bool IsOutput(std::string_view name, std::span<const std::string_view> outputs) {
+  return std::find(outputs.begin(), outputs.end(), name) != outputs.end();
+}
+
+// Every target one of ours, once; every side name ours for its target.
+bool NamesOnlyOurs(const std::vector<CommitEntry>& entries,
+                   std::span<const std::string_view> outputs) {
+  std::set<std::string_view> targets;
+  for (const CommitEntry& entry : entries) {
+    if (!IsOutput(entry.target, outputs) || !targets.insert(entry.target).second) return false;
+    if (!IsSideNameOf(entry.new_file, entry.target, SideKind::kNew)) return false;
+    if (!entry.old_file.empty() && !IsSideNameOf(entry.old_file, entry.target, SideKind::kOld)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A record cut short by a crash was never followed by a move: it just goes.
 Status MendRecord(FileSystem& fs, const std::filesystem::path& folder,
-                  const std::filesystem::path& record) {
+                  const std::filesystem::path& record, std::span<const std::string_view> outputs,
+                  bool* left_alone) {
   std::unique_ptr<ReadableFile> file;
   Status status = fs.OpenForReading(record, &file);
   if (!status.ok()) return status;
   std::optional<std::vector<CommitEntry>> entries = DecodeCommitRecord(file->bytes());
   file.reset();
   if (!entries) return fs.Remove(record);
+  if (!NamesOnlyOurs(*entries, outputs)) {
+    *left_alone = true;
+    return Status::Ok();
+  }
   for (const CommitEntry& entry : *entries) {
     bool new_file_waits = false;
     status = fs.Exists(folder / entry.new_file, &new_file_waits);
@@ -190,8 +215,10 @@ Status MendRecord(FileSystem& fs, const std::filesystem::path& folder,
   return Status::Ok();
 }
 
-bool IsLeftover(const std::string& name) {
-  return IsSideName(name, SideKind::kNew) || IsSideName(name, SideKind::kOld);
+bool IsLeftover(const std::string& name, std::span<const std::string_view> outputs) {
+  return std::any_of(outputs.begin(), outputs.end(), [&name](std::string_view output) {
+    return IsSideNameOf(name, output, SideKind::kNew) || IsSideNameOf(name, output, SideKind::kOld);
+  });
 }
 
 }  // namespace
@@ -211,7 +238,8 @@ Status ReplaceFile(FileSystem& file_system, const std::filesystem::path& folder,
   return CommitOutputs(file_system, folder, outputs);
 }
 
-Status MendFolder(FileSystem& file_system, const std::filesystem::path& folder) {
+Status MendFolder(FileSystem& file_system, const std::filesystem::path& folder,
+                  std::span<const std::string_view> outputs, std::vector<std::string>* left_alone) {
   std::vector<std::string> names;
   Status status = file_system.ListFolder(folder, &names);
   bool records_found = false;
@@ -219,15 +247,17 @@ Status MendFolder(FileSystem& file_system, const std::filesystem::path& folder) 
     if (!status.ok()) return status;
     if (!IsSideName(name, SideKind::kRecord)) continue;
     records_found = true;
-    status = MendRecord(file_system, folder, folder / name);
+    bool untouched = false;
+    status = MendRecord(file_system, folder, folder / name, outputs, &untouched);
+    if (untouched && left_alone != nullptr) left_alone->push_back(name);
   }
   if (!status.ok()) return status;
   if (records_found) status = file_system.ListFolder(folder, &names);
   if (!status.ok()) return status;
   // A leftover that will not go (a folder someone made under such a name)
-  // is harmless: no commit record names it.
+  // is harmless: no commit record of ours names it.
   for (const std::string& name : names) {
-    if (IsLeftover(name)) file_system.Remove(folder / name);
+    if (IsLeftover(name, outputs)) file_system.Remove(folder / name);
   }
   return Status::Ok();
 }

@@ -25,7 +25,9 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "fs/file_system.h"
 #include "fs/output_file.h"
@@ -47,8 +49,13 @@ Status ReplaceFile(FileSystem& file_system, const std::filesystem::path& folder,
                    std::string_view name, std::string_view bytes);
 
 // Completes or undoes any commit cut off in `folder` and removes leftover
-// side files.
+// side files. The folder's files are untrusted: only a record whose every
+// target is one of `outputs`, each with side names of our form for that
+// target, is acted on; any other is left untouched and its name added to
+// *left_alone (when given). Only side files of `outputs` count as leftovers.
 // REQUIRES: the caller holds the folder's lock (FileSystem::LockFolder).
-Status MendFolder(FileSystem& file_system, const std::filesystem::path& folder);
+Status MendFolder(FileSystem& file_system, const std::filesystem::path& folder,
+                  std::span<const std::string_view> outputs,
+                  std::vector<std::string>* left_alone = nullptr);
 
 }  // namespace typetest

@@ -8,6 +8,9 @@
 namespace typetest {
 namespace {
 
+// The names a commit in the tests' folder may target.
+constexpr std::string_view kTargets[] = {"a.txt", "b.bin", "c.txt"};
+
 // A folder with two earlier files and room for a third with no predecessor.
 MemoryFileSystem EarlierFolder() {
   MemoryFileSystem fs;
@@ -64,7 +67,7 @@ void ExpectWholeAfterMending(MemoryFileSystem& fs, const Status& status, const s
   for (std::size_t i = 0; i < disks.size(); ++i) {
     MemoryFileSystem& next = disks[i];
     std::string disk = what + ", disk " + std::to_string(i);
-    ASSERT_TRUE(MendFolder(next, "f").ok()) << disk;
+    ASSERT_TRUE(MendFolder(next, "f", kTargets).ok()) << disk;
     std::string state = SetState(next);
     EXPECT_TRUE(state == "old" || state == "new") << disk << ": " << state;
     EXPECT_EQ(next.Names("f"), state == "new" ? kNewNames : kOldNames) << disk;
@@ -122,9 +125,9 @@ TEST(CommitTest, CrashWhileMendingIsMendedByTheNextRun) {
       for (int m = 1; m <= 20; ++m) {
         MemoryFileSystem mending = found.CopyOfDisk();
         mending.CrashAfterOperation(m);
-        MendFolder(mending, "f");
+        MendFolder(mending, "f", kTargets);
         for (MemoryFileSystem& next : mending.DisksTheNextRunMayFind()) {
-          ASSERT_TRUE(MendFolder(next, "f").ok());
+          ASSERT_TRUE(MendFolder(next, "f", kTargets).ok());
           std::string state = SetState(next);
           EXPECT_TRUE(state == "old" || state == "new") << n << ", " << m << ": " << state;
         }
@@ -157,8 +160,60 @@ TEST(CommitTest, LeftoversOfOursGoAndNothingElse) {
   fs.AddFile("f/b.bin.0123456789abcdef.typetest-old", "aside");
   fs.AddFile("f/commit.0123456789abcdef.typetest-record", "typetest commit\na.txt\tx");
   fs.AddFile("f/a.txt.tmp", "someone else's");
-  ASSERT_TRUE(MendFolder(fs, "f").ok());
+  ASSERT_TRUE(MendFolder(fs, "f", kTargets).ok());
   EXPECT_EQ(fs.Names("f"), (std::vector<std::string>{"a.txt", "a.txt.tmp", "b.bin", "other"}));
+}
+
+// A record planted in the folder: acted on only when it names our targets
+// and our side names for them; any other stays as it is, and so does every
+// file it names.
+TEST(CommitTest, PlantedRecordsAreActedOnOnlyWhenTheyNameOurs) {
+  const std::string kRecord = "commit.0123456789abcdef.typetest-record";
+  struct Case {
+    const char* name;
+    std::string target;
+    std::string new_file;
+    std::string old_file;
+    bool ours;
+  };
+  const std::string kNew = ".0123456789abcdef.typetest-new";
+  const std::string kOld = ".0123456789abcdef.typetest-old";
+  const Case cases[] = {
+      {"our own", "a.txt", "a.txt" + kNew, "a.txt" + kOld, true},
+      {"our own, no old file", "c.txt", "c.txt" + kNew, "", true},
+      {"parent folder target", "../victim.txt", "a.txt" + kNew, "", false},
+      {"parent folder new file", "a.txt", "../victim.txt", "", false},
+      {"parent folder old file", "a.txt", "a.txt" + kNew, "../victim.txt", false},
+      {"absolute target", "/victim.txt", "a.txt" + kNew, "", false},
+      {"Windows parent", "..\\victim.txt", "a.txt" + kNew, "", false},
+      {"Windows drive", "C:\\victim.txt", "a.txt" + kNew, "", false},
+      {"stream", "a.txt:hidden", "a.txt" + kNew, "", false},
+      {"trailing dot", "a.txt.", "a.txt." + kNew, "", false},
+      {"not our output", "other", "other" + kNew, "", false},
+      {"new file of another target", "a.txt", "b.bin" + kNew, "", false},
+      {"new file not of our form", "a.txt", "a.txt.new", "", false},
+      {"old file of the wrong kind", "a.txt", "a.txt" + kNew, "a.txt" + kNew, false},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem fs = EarlierFolder();
+    fs.AddFile("victim.txt", "the victim");
+    fs.AddFile("f/a.txt" + kNew, "planted a");
+    fs.AddFile("f/c.txt" + kNew, "planted c");
+    fs.AddFile("f/" + kRecord, EncodeCommitRecord({{c.target, c.new_file, c.old_file}}));
+    std::vector<std::string> left_alone;
+    ASSERT_TRUE(MendFolder(fs, "f", kTargets, &left_alone).ok()) << c.name;
+    EXPECT_EQ(fs.FileBytes("victim.txt"), "the victim") << c.name;
+    EXPECT_EQ(fs.FileBytes("f/other"), "not ours") << c.name;
+    EXPECT_EQ(fs.Names(""), (std::vector<std::string>{"f", "victim.txt"})) << c.name;
+    if (c.ours) {
+      EXPECT_TRUE(left_alone.empty()) << c.name;
+      EXPECT_FALSE(fs.FileBytes("f/" + kRecord)) << c.name;
+    } else {
+      EXPECT_EQ(left_alone, std::vector<std::string>{kRecord}) << c.name;
+      EXPECT_TRUE(fs.FileBytes("f/" + kRecord)) << c.name;
+      EXPECT_EQ(fs.FileBytes("f/a.txt"), "old a") << c.name;
+    }
+  }
 }
 
 TEST(CommitRecordTest, OnlyACompleteRecordIsRead) {

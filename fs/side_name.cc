@@ -46,6 +46,11 @@ std::uint64_t NewSideId() {
   return generator();
 }
 
+bool IsSideNameOf(std::string_view name, std::string_view target_name, SideKind kind) {
+  return name.size() == target_name.size() + 1 + kIdDigits + Ending(kind).size() &&
+         name.starts_with(target_name) && IsSideName(name, kind);
+}
+
 bool IsSideName(std::string_view name, SideKind kind) {
   std::string_view ending = Ending(kind);
   if (!name.ends_with(ending)) return false;

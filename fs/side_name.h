@@ -22,4 +22,7 @@ std::uint64_t NewSideId();
 // True for a name made by SideName of the given kind.
 bool IsSideName(std::string_view name, SideKind kind);
 
+// True for a name made by SideName of the given kind for `target_name`.
+bool IsSideNameOf(std::string_view name, std::string_view target_name, SideKind kind);
+
 }  // namespace typetest

@@ -117,9 +117,10 @@ CreateReport KeptSheet(const CreateQuestionnaireSettings& settings, FileSystem& 
 
 // All the work, under the folder's lock; the message comes after the lock
 // is let go, so that a box left open blocks no other run.
-CreateReport Create(const CreateQuestionnaireSettings& settings, FileSystem& file_system) {
+CreateReport Create(const CreateQuestionnaireSettings& settings, FileSystem& file_system,
+                    std::vector<std::string>* left_alone) {
   std::unique_ptr<FolderLock> lock;
-  Status status = HoldFolder(file_system, settings.folder, &lock);
+  Status status = HoldFolder(file_system, settings.folder, kOutputNames, &lock, left_alone);
   if (!status.ok()) return {CreateOutcome::kOutputError, status};
   if (settings.keep_answered_sheet) {
     CreateReport kept = KeptSheet(settings, file_system);
@@ -155,7 +156,9 @@ std::uint32_t SeedFromClock() { return static_cast<std::uint32_t>(std::time(null
 CreateReport CreateQuestionnaire(const CreateQuestionnaireSettings& settings,
                                  ShowMessage& show_message) {
   FileSystem& file_system = settings.file_system ? *settings.file_system : RealFileSystem();
-  CreateReport report = Create(settings, file_system);
+  std::vector<std::string> left_alone;
+  CreateReport report = Create(settings, file_system, &left_alone);
+  report.left_alone = std::move(left_alone);
   switch (report.outcome) {
     case CreateOutcome::kDone:
       show_message(MessageKind::kInformation, kDone, "");

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "fs/file_system.h"
 #include "model/answer_sheet_format.h"
@@ -35,6 +37,9 @@ struct CreateReport {
   // answered (none counted in UTF-16, which shows somebody worked on it).
   SheetEncoding sheet_encoding = SheetEncoding::kWindows1251;
   int answered = 0;
+  // Commit records found in the folder that name files not ours: left as
+  // they were (fs/commit.h).
+  std::vector<std::string> left_alone = {};
 };
 
 // The calendar time in whole seconds, the seed of every real run.

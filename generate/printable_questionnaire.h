@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace typetest {
+#include "model/file_names.h"
 
-inline constexpr char kPrintableQuestionnaireName[] = "kavopros_h.txt";
+namespace typetest {
 
 std::string_view PrintableHeader();
 

@@ -7,14 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/file_names.h"
 #include "model/statement_code.h"
 
 namespace typetest {
-
-// The statement bank a questionnaire is made from.
-inline constexpr char kStatementSourceName[] = "kavtest.dat";
-inline constexpr char kAnswerSheetName[] = "kavopros.txt";
-inline constexpr char kCodeFileName[] = "kavopros.bin";
 
 inline constexpr int kSheetStatementCount = kStatementCount;
 inline constexpr int kSheetPairCount = kSheetStatementCount / 2;

@@ -24,7 +24,7 @@ class Determination {
 
   DetermineTypeReport Run() {
     std::unique_ptr<FolderLock> lock;
-    report_.status = HoldFolder(fs_, settings_.folder, &lock);
+    report_.status = HoldFolder(fs_, settings_.folder, kOutputNames, &lock, &report_.left_alone);
     if (!report_.status.ok()) return report_;
     if (!OpenAnswerFiles()) return report_;
     std::string_view sheet = sheet_->bytes();

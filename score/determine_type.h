@@ -61,6 +61,10 @@ struct DetermineTypeReport {
   std::vector<SheetPair> pairs;  // the sheet's pairs, a byte-order mark skipped
   SheetOrigin origin;            // when the sheet was compared with the bank
 
+  // Commit records found in the folder that name files not ours: left as
+  // they were (fs/commit.h).
+  std::vector<std::string> left_alone = {};
+
   // For a scored sheet.
   FirstPoleCounts counts{};
   std::string result;  // the result text, Windows-1251

@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "fs/file_system.h"
+#include "model/file_names.h"
 
 namespace typetest {
-
-inline constexpr char kResultFileName[] = "kavresult.txt";
 
 // Writes `text` as it is (binary: LF stays LF) to kavresult.txt in `folder`
 // (empty: the current one). On failure the earlier result is left as it was

@@ -283,6 +283,12 @@ std::vector<std::string> MemoryFileSystem::Names(const std::filesystem::path& fo
   return names;
 }
 
+std::map<std::string, std::string> MemoryFileSystem::Everything() const {
+  std::map<std::string, std::string> everything;
+  for (const auto& [key, node] : live_) everything[key] = node->bytes;
+  return everything;
+}
+
 Status MemoryFileSystem::Begin(const std::filesystem::path& path) {
   ++operations_;
   if (crashed()) return Status::Error(FileError::kIo, path, "the process has died");

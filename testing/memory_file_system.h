@@ -52,6 +52,8 @@ class MemoryFileSystem : public FileSystem {
   void SetMode(const std::filesystem::path& path, int mode);
   // Names in a folder, sorted, folders among them.
   std::vector<std::string> Names(const std::filesystem::path& folder) const;
+  // Every file and folder with its bytes (empty for a folder), by path.
+  std::map<std::string, std::string> Everything() const;
 
   // Operation `n` (counted from 1) fails without effect.
   void FailOperation(int n) { fail_at_ = n; }
