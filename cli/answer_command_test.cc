@@ -153,7 +153,7 @@ TEST(AnswerCommandTest, NoSheetToAnswer) {
 TEST(AnswerCommandTest, SheetOfFewerPairsEndsAsDetermineDoes) {
   ScratchFolder folder;
   folder.Write("kavopros.txt", "* a\r\n* b\r\n");
-  folder.Write("kavopros.bin", std::string(576, '\1'));
+  folder.Write("kavopros.bin", testing::MakeAnswerFiles(std::nullopt).codes);
   Answered run = Answer(folder, "2\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(folder.Read("kavopros.txt"), " a\r\n* b\r\n");

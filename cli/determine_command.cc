@@ -68,12 +68,11 @@ std::string WhyAnswerFilesUnread(const WorkingFolder& folder, const DetermineTyp
            "ответы не прочитать. Верните его или " +
            Recreate(folder, report) + "\n";
   }
-  if (report.codes_size >= kCodeBlockSize || report.status.error() != FileError::kDamaged) {
+  if (report.status.error() != FileError::kDamaged) {
     return "kavopros.bin" + in_folder + " не читается: " + ReasonInRussian(report.status) + "\n";
   }
-  return "kavopros.bin" + in_folder + " испорчен: в нём " + std::to_string(report.codes_size) +
-         " байт, а нужно не меньше " + std::to_string(kCodeBlockSize) + ". Верните его или " +
-         Recreate(folder, report) + "\n";
+  return "kavopros.bin" + in_folder + " испорчен: " + report.status.detail() +
+         ". Верните его или " + Recreate(folder, report) + "\n";
 }
 
 std::string WhyResultUnwritten(FileSystem& file_system, const WorkingFolder& folder,

@@ -256,7 +256,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
   const auto sheet_only = [](std::string body) {
     return [body](ScratchFolder& folder) {
       folder.Write("kavopros.txt", WithCrLf(std::string(AnswerSheetHeader()) + body));
-      folder.Write("kavopros.bin", std::string(576, '\1'));
+      folder.Write("kavopros.bin", testing::MakeAnswerFiles(std::nullopt).codes);
     };
   };
   const auto sample_sheet =
@@ -318,7 +318,7 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
       {"empty",
        [](ScratchFolder& folder) {
          folder.Write("kavopros.txt", "");
-         folder.Write("kavopros.bin", std::string(576, '\1'));
+         folder.Write("kavopros.bin", testing::MakeAnswerFiles(std::nullopt).codes);
        },
        {},
        1,

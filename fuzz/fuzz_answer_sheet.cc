@@ -16,6 +16,7 @@
 #include "model/sheet_encoding.h"
 #include "score/answer_sheet_reader.h"
 #include "score/determine_type.h"
+#include "score/scoring.h"
 #include "testing/memory_file_system.h"
 #include "testing/recording_show_message.h"
 
@@ -115,9 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   switch (reading.outcome) {
     case typetest::SheetOutcome::kAnswersRead:
       Check(reading.marked_codes.size() == 72);
+      // Only a questionnaire's codes are scored: no share above 100 %.
+      for (int count : typetest::CountFirstPoleChoices(reading.marked_codes)) Check(count <= 18);
       break;
     case typetest::SheetOutcome::kBadAnswerFiles:
-      Check(codes.size() < typetest::kCodeBlockSize);
+      Check(reading.status.error() == typetest::FileError::kDamaged);
       break;
     case typetest::SheetOutcome::kSheetFilledWrongly:
       Check(reading.stop.fault != typetest::SheetFault::kNone);

@@ -1,6 +1,8 @@
 #include "score/answer_sheet_reader.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "model/answer_sheet_format.h"
 #include "model/answer_sheet_pairs.h"
@@ -10,15 +12,47 @@ namespace {
 
 using CodeBlock = std::array<StatementCode, kSheetStatementCount>;
 
+// Why the codes cannot be a questionnaire's, or nothing: every code 1..144
+// stands once, and each pair is one odd and one even code of one dichotomy.
+// Scoring other codes would give impossible results.
+std::optional<std::string> WhyCodesWrong(const CodeBlock& codes) {
+  std::array<bool, kSheetStatementCount + 1> seen{};
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    StatementCode code = codes[k];
+    std::string where = " (строка утверждения " + std::to_string(k + 1) + ")";
+    if (code < 1 || code > kLastValidCode) {
+      return "код " + std::to_string(code) + where + " не из 1–144";
+    }
+    if (seen[code]) return "код " + std::to_string(code) + where + " уже был";
+    seen[code] = true;
+  }
+  for (std::size_t k = 0; k < codes.size(); k += 2) {
+    StatementCode first = codes[k];
+    StatementCode second = codes[k + 1];
+    if (DichotomyOfCode(first) != DichotomyOfCode(second) ||
+        IsFirstPole(first) == IsFirstPole(second)) {
+      return "коды " + std::to_string(first) + " и " + std::to_string(second) + " в паре " +
+             std::to_string(k / 2 + 1) + " — не два полюса одной дихотомии";
+    }
+  }
+  return std::nullopt;
+}
+
 // The first 576 bytes of the code file at `path`; bytes after the block are
 // never looked at.
 Status DecodeCodeBlock(std::string_view bytes, const std::filesystem::path& path,
                        CodeBlock& codes) {
-  if (bytes.size() < kCodeBlockSize)
-    return Status::Error(FileError::kDamaged, path, "короче 576 байт");
+  if (bytes.size() < kCodeBlockSize) {
+    return Status::Error(FileError::kDamaged, path,
+                         "в нём " + std::to_string(bytes.size()) + " байт, а нужно не меньше " +
+                             std::to_string(kCodeBlockSize));
+  }
   const auto* records = reinterpret_cast<const unsigned char*>(bytes.data());
   for (std::size_t k = 0; k < codes.size(); ++k) {
     codes[k] = DecodeCodeRecord(records + k * kCodeRecordSize);
+  }
+  if (std::optional<std::string> why = WhyCodesWrong(codes)) {
+    return Status::Error(FileError::kDamaged, path, *why);
   }
   return Status::Ok();
 }

@@ -193,5 +193,44 @@ TEST(AnswerSheetReaderTest, CodeFileNeedsItsWholeBlockAndNoMore) {
   }
 }
 
+// Codes no questionnaire has would give impossible results (a dichotomy at
+// 400 %, a type at 175 %): the code file is damaged, and nothing is scored.
+TEST(AnswerSheetReaderTest, CodesOfNoQuestionnaireAreDamage) {
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<StatementCode>&)> change;
+    std::string why;  // empty: read as it is
+  };
+  const Case cases[] = {
+      {"codes as created", [](auto&) {}, ""},
+      {"code 0", [](auto& codes) { codes[4] = 0; }, "код 0 (строка утверждения 5) не из 1–144"},
+      {"code 145", [](auto& codes) { codes[0] = 145; },
+       "код 145 (строка утверждения 1) не из 1–144"},
+      {"a negative code", [](auto& codes) { codes[143] = -1; },
+       "код -1 (строка утверждения 144) не из 1–144"},
+      {"every code 1", [](auto& codes) { codes.assign(144, 1); },
+       "код 1 (строка утверждения 2) уже был"},
+      {"two pairs swapped across dichotomies", [](auto& codes) { std::swap(codes[1], codes[37]); },
+       "коды 1 и 38 в паре 1 — не два полюса одной дихотомии"},
+      {"both first poles", [](auto& codes) { std::swap(codes[1], codes[2]); },
+       "коды 1 и 3 в паре 1 — не два полюса одной дихотомии"},
+  };
+  for (const Case& c : cases) {
+    std::vector<StatementCode> codes;
+    for (int code = 1; code <= 144; ++code) codes.push_back(code);
+    c.change(codes);
+    std::string bytes;
+    for (StatementCode code : codes) AppendCodeRecord(code, bytes);
+    SheetReading reading = ReadAnswerSheetBytes(Sheet(FilledLines()), bytes);
+    if (c.why.empty()) {
+      EXPECT_EQ(reading.outcome, SheetOutcome::kAnswersRead) << c.name;
+      continue;
+    }
+    EXPECT_EQ(reading.outcome, SheetOutcome::kBadAnswerFiles) << c.name;
+    EXPECT_EQ(reading.status.error(), FileError::kDamaged) << c.name;
+    EXPECT_EQ(reading.status.detail(), c.why) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace typetest
