@@ -1,5 +1,7 @@
 #include "app/type_test_dlg.h"
 
+#include <string>
+
 #include "app/about_dlg.h"
 #include "app/dialog_show_message.h"
 #include "app/framework/cstring.h"
@@ -8,6 +10,8 @@
 #include "app/minimised_icon.h"
 #include "app/resource.h"
 #include "generate/create_questionnaire.h"
+#include "model/answer_sheet_format.h"
+#include "model/russian_count.h"
 #include "score/determine_type.h"
 
 static_assert((IDM_ABOUTBOX & 0xFFF0) == IDM_ABOUTBOX && IDM_ABOUTBOX < 0xF000,
@@ -78,11 +82,37 @@ void CTypeTestDlg::OnPaint() {
 
 HCURSOR CTypeTestDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
+namespace {
+
+std::wstring Utf8ToWide(const std::string& text) {
+  int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+}  // namespace
+
 // Both commands work on the files of the current folder and report every
 // outcome in message boxes owned by this dialog.
 void CTypeTestDlg::OnCreateQuestionnaire() {
   DialogShowMessage show_message(*this);
+  typetest::CreateReport kept = typetest::CreateQuestionnaire(
+      {.folder = {}, .seed = typetest::SeedFromClock(), .keep_answered_sheet = true}, show_message);
+  if (kept.outcome != typetest::CreateOutcome::kSheetKept) return;
+  if (kept.answered > 0 && !ConfirmLosingAnswers(kept.answered)) return;
   typetest::CreateQuestionnaire({.folder = {}, .seed = typetest::SeedFromClock()}, show_message);
+}
+
+// A new questionnaire replaces the sheet: its answers are asked about first,
+// with No as the default.
+bool CTypeTestDlg::ConfirmLosingAnswers(int answered) {
+  std::string text = "В kavopros.txt уже есть ответы: " + typetest::Pairs(answered) + " из " +
+                     std::to_string(typetest::kSheetPairCount) +
+                     ". Создать новый опросник и потерять их?";
+  return MessageBox(Utf8ToWide(text).c_str(), L"Создать опросник",
+                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void CTypeTestDlg::OnDetermineType() {

@@ -28,4 +28,5 @@ class CTypeTestDlg : public CDialog {
 
  private:
   void AddAboutItemToSystemMenu();
+  bool ConfirmLosingAnswers(int answered);
 };

@@ -5,7 +5,7 @@
 #include "cli/foreign_records.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
-#include "cli/russian_count.h"
+#include "model/russian_count.h"
 #include "cli/shown_messages.h"
 #include "cli/write_failure.h"
 #include "generate/create_questionnaire.h"

@@ -1,6 +1,6 @@
 #include "cli/sheet_problems.h"
 
-#include "cli/russian_count.h"
+#include "model/russian_count.h"
 
 namespace typetest {
 namespace {

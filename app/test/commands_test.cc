@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -93,6 +94,63 @@ TEST_F(CommandsTest, DeterminingAFilledSheetShowsTheResultAndWritesIt) {
             });
   EXPECT_EQ(folder_.Read("kavresult.txt"), testing::kSampleSheetResult.str());
 }
+
+// A sheet with answers is replaced only after a Yes; Enter keeps it.
+struct CreatingOver {
+  std::string name;
+  std::optional<FirstPoleChoices> choices;  // nothing: no pair answered
+  bool yes;
+  bool asked;
+  bool replaced;
+};
+
+void PrintTo(const CreatingOver& c, std::ostream* out) { *out << c.name; }
+
+const CreatingOver kCreatingOver[] = {
+    {"AnsweredEnterKeepsIt", testing::kSampleSheetChoices, false, true, false},
+    {"AnsweredYesReplacesIt", testing::kSampleSheetChoices, true, true, true},
+    {"NothingAnsweredNoQuestion", std::nullopt, false, false, true},
+};
+
+class CreatingOverTest : public AppTest, public ::testing::WithParamInterface<CreatingOver> {};
+
+TEST_P(CreatingOverTest, AnsweredPairsAreAskedAboutFirst) {
+  const CreatingOver& c = GetParam();
+  testing::WriteAnswerFiles(folder_, c.choices);
+  folder_.Write("kavtest.dat", kSmallSource);
+  const std::string sheet = folder_.Read("kavopros.txt").value_or("");
+  RunDriven([&] { return app_.InitInstance(); },
+            [&](UiDriver& ui) {
+              HWND dialog = ui.WaitForMainDialog();
+              ASSERT_NE(dialog, nullptr);
+              ui.Click(GetDlgItem(dialog, IDC_CREATE_QUESTIONNAIRE));
+              HWND box = ui.WaitForDialogOwnedBy(dialog);
+              ASSERT_NE(box, nullptr);
+              if (c.asked) {
+                EXPECT_EQ(ReadBox(box), (BoxContent{L"Создать опросник",
+                                                    L"В kavopros.txt уже есть ответы: 72 пары из "
+                                                    L"72. Создать новый опросник и потерять их?",
+                                                    {IDYES, IDNO},
+                                                    true}));
+                if (c.yes) {
+                  ui.Click(GetDlgItem(box, IDYES));
+                } else {
+                  ui.Press(VK_RETURN);
+                }
+                EXPECT_TRUE(ui.WaitUntilGone(box));
+                if (!c.yes) return;
+                box = ui.WaitForDialogOwnedBy(dialog);
+                ASSERT_NE(box, nullptr);
+              }
+              EXPECT_EQ(ReadBox(box), Box(L"", L"      Готово!"));
+              ui.Press(VK_RETURN);
+              EXPECT_TRUE(ui.WaitUntilGone(box));
+            });
+  EXPECT_EQ(folder_.Read("kavopros.txt") != sheet, c.replaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CreatingOverTest, ::testing::ValuesIn(kCreatingOver),
+                         [](const auto& info) { return info.param.name; });
 
 struct Failure {
   std::string name;
