@@ -160,5 +160,21 @@ for signal in TERM INT HUP; do
   expect_end "signal-$signal" $((128 + $(kill -l "$signal")))
 done
 
+# The screen's reader goes away: the next answer meets a closed pipe, and
+# the command dies of SIGPIPE with the terminal given back.
+new_questionnaire
+rm -f "$work/pipe".*
+tmux_ new-session -d -s pipe -x 80 -y 24 \
+  "cd '$folder' && stty -g > '$work/pipe.before' && '$typetest' answer | head -c 20;
+   stty -g > '$work/pipe.after'; exec sleep 600"
+sleep 1
+tmux_ send-keys -t pipe 1
+sleep 0.5
+tmux_ send-keys -t pipe 2
+for _ in $(seq 1 100); do [ -s "$work/pipe.after" ] && break; sleep 0.1; done
+[ -s "$work/pipe.after" ] || fail "pipe: the command did not end when its reader went away"
+cmp -s "$work/pipe.before" "$work/pipe.after" ||
+  fail "pipe: terminal not restored: $(cat "$work/pipe.before") became $(cat "$work/pipe.after")"
+
 [ "$failures" = 0 ] && echo "answer at the terminal: all right"
 [ "$failures" = 0 ]

@@ -57,7 +57,9 @@ bool IsTerminal(int fd) { return isatty(fd) == 1; }
 
 // What the signal handler needs to give the terminal back.
 termios g_saved;
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// SIGPIPE among them: a reader of the screen that goes away (`typetest answer
+// | head`) must not leave the terminal raw.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 struct sigaction g_previous[std::size(kSignals)];
 
 // Installed with SA_RESETHAND: raising the signal again, once the handler
