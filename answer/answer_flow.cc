@@ -30,11 +30,16 @@ class Sheet {
     return -1;
   }
 
-  PairOnScreen OnScreen(int pair) const {
-    return {pair + 1, PairCount(), CountAnswered(pairs_),
+  PairOnScreen OnScreen(int pair, bool changed_elsewhere) const {
+    return {pair + 1,
+            PairCount(),
+            CountAnswered(pairs_),
             StatementText(bytes_, pairs_[pair].lines[0]),
-            StatementText(bytes_, pairs_[pair].lines[1])};
+            StatementText(bytes_, pairs_[pair].lines[1]),
+            changed_elsewhere};
   }
+
+  PairSeen Seen(int pair) const { return *SeePair(bytes_, pair); }
 
   AnswerRun Run(Outcome outcome, int bad_line = 0) const {
     return {outcome, CountAnswered(pairs_), PairCount(), bad_line};
@@ -76,17 +81,26 @@ AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& fold
   std::string bytes;
   if (!LoadAnswerSheet(file_system, folder, &bytes).ok()) return {};
   sheet.Take(std::move(bytes));
+  bool changed_elsewhere = false;
   for (int shown = sheet.NextOpen(0); shown >= 0;) {
-    view.ShowPair(sheet.OnScreen(shown));
+    view.ShowPair(sheet.OnScreen(shown, changed_elsewhere));
+    changed_elsewhere = false;
     AnswerEvent event = source.Next();
     if (event.kind == AnswerEvent::Kind::kLeave) return sheet.Run(Outcome::kLeft);
     if (event.kind == AnswerEvent::Kind::kBadLine) return sheet.Run(Outcome::kBadLine, event.line);
     std::optional<Change> change = ChangeFor(event.kind, shown);
     if (!change) continue;
-    SavedAnswer saved = SaveAnswer(file_system, folder, change->pair, change->choice);
+    SavedAnswer saved =
+        SaveAnswer(file_system, folder, change->pair, sheet.Seen(change->pair), change->choice);
     if (saved.outcome == SaveOutcome::kBadSheet) return sheet.Run(Outcome::kBadSheet);
     if (saved.outcome == SaveOutcome::kNotSaved) return sheet.Run(Outcome::kNotSaved);
     sheet.Take(std::move(saved.sheet));
+    if (saved.outcome == SaveOutcome::kSheetChanged) {
+      if (source.StopsWhenSheetChanges()) return sheet.Run(Outcome::kSheetChanged, event.line);
+      changed_elsewhere = true;
+      shown = sheet.NextOpen(0);
+      continue;
+    }
     bool reopened = change->choice == PairChoice::kReopen;
     shown = reopened ? change->pair : sheet.NextOpen(change->pair + 1);
   }

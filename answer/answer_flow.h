@@ -20,13 +20,16 @@ struct AnswerEvent {
     kBadLine,  // a script line that is no answer
   };
   Kind kind = Kind::kLeave;
-  int line = 0;  // for kBadLine: its number, from 1
+  int line = 0;  // of a script: the line's number, from 1
 };
 
 class AnswerSource {
  public:
   virtual ~AnswerSource() = default;
   virtual AnswerEvent Next() = 0;
+  // A script answers pairs it cannot see: when the sheet changes under it,
+  // it must stop rather than answer whatever pair comes next.
+  virtual bool StopsWhenSheetChanges() const { return false; }
 };
 
 class AnswerView {
@@ -41,19 +44,22 @@ struct AnswerRun {
     kAllAnswered,  // no pair is left open: the sheet is ready for determine
     kLeft,
     kBadLine,
-    kBadSheet,  // no sheet, an unreadable one, or it lost the pair being answered
-    kNotSaved,  // an answer could not be saved; the sheet on disk is the one before it
+    kBadSheet,      // no sheet, an unreadable one, or it lost the pair being answered
+    kNotSaved,      // an answer could not be saved; the sheet on disk is the one before it
+    kSheetChanged,  // a script's answer met a sheet changed elsewhere, and was not saved
   };
   Outcome outcome = Outcome::kBadSheet;
   int answered = 0;  // pairs answered in the sheet on disk
   int pairs = 0;     // pairs in it
-  int bad_line = 0;  // for kBadLine
+  int bad_line = 0;  // for kBadLine and kSheetChanged: the script's line
 };
 
 // Starts at the first open pair. After an answer it goes on to the next open
 // pair after it, then from the start; Back goes to the pair before the one
 // shown, whatever its state, and opens it. A sheet with no pair open needs
-// no answer at all.
+// no answer at all. An answer is saved only into the pair as it was shown;
+// when the sheet changed elsewhere meanwhile, nothing is written and the
+// sheet is shown afresh from its first open pair, or a script stops.
 AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& folder,
                       AnswerSource& source, AnswerView& view);
 

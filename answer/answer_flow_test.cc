@@ -140,5 +140,51 @@ TEST(AnswerFlowTest, AnswerThatCannotBeSavedLeavesTheSheetAsItWas) {
   EXPECT_EQ(fs.Names("work"), std::vector<std::string>{"kavopros.txt"});
 }
 
+// Another run, or an editor, answers pair 1 while this run shows it.
+class AnsweredElsewhere : public AnswerSource {
+ public:
+  AnsweredElsewhere(MemoryFileSystem& fs, bool script) : fs_(fs), script_(script) {}
+  AnswerEvent Next() override {
+    if (++calls_ > 1) return {Kind::kLeave};
+    fs_.AddFile(kSheetPath, Sheet({2, 0, 0}));
+    return {Kind::kFirst, 1};
+  }
+  bool StopsWhenSheetChanges() const override { return script_; }
+
+ private:
+  MemoryFileSystem& fs_;
+  bool script_;
+  int calls_ = 0;
+};
+
+class NoticeView : public AnswerView {
+ public:
+  void ShowPair(const PairOnScreen& pair) override {
+    shown.push_back({pair.number, pair.changed_elsewhere});
+  }
+  std::vector<std::pair<int, bool>> shown;
+};
+
+TEST(AnswerFlowTest, AnAnswerMeetingASheetChangedElsewhereIsNotSaved) {
+  for (bool script : {false, true}) {
+    MemoryFileSystem fs;
+    fs.AddFile(kSheetPath, Sheet({0, 0, 0}));
+    AnsweredElsewhere answers(fs, script);
+    NoticeView view;
+    AnswerRun run = AnswerPairs(fs, "work", answers, view);
+    EXPECT_EQ(fs.FileBytes(kSheetPath), Sheet({2, 0, 0})) << script;
+    EXPECT_EQ(run.answered, 1) << script;
+    if (script) {
+      EXPECT_EQ(run.outcome, Outcome::kSheetChanged);
+      EXPECT_EQ(run.bad_line, 1);
+      EXPECT_EQ(view.shown, (std::vector<std::pair<int, bool>>{{1, false}}));
+    } else {
+      // The sheet shown afresh from its first open pair, saying why.
+      EXPECT_EQ(run.outcome, Outcome::kLeft);
+      EXPECT_EQ(view.shown, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace typetest

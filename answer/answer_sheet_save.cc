@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "fs/commit.h"
 #include "fs/folder_hold.h"
@@ -31,18 +32,24 @@ Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& fol
   return ReadSheet(file_system, folder, bytes);
 }
 
+std::optional<PairSeen> SeePair(std::string_view sheet, int pair) {
+  std::vector<SheetPair> pairs = FindSheetPairs(sheet);
+  if (pair < 0 || pair >= static_cast<int>(pairs.size())) return std::nullopt;
+  const SheetPair& found = pairs[pair];
+  return PairSeen{std::string(StatementText(sheet, found.lines[0])),
+                  std::string(StatementText(sheet, found.lines[1])), found.lines[0].marked,
+                  found.lines[1].marked};
+}
+
 SavedAnswer SaveAnswer(FileSystem& file_system, const std::filesystem::path& folder, int pair,
-                       PairChoice choice) {
+                       const PairSeen& seen, PairChoice choice) {
   std::unique_ptr<FolderLock> lock;
   Status status = HoldFolder(file_system, folder, kOutputNames, &lock);
   if (!status.ok()) return {SaveOutcome::kNotSaved, {}, status};
   std::string earlier;
   status = ReadSheet(file_system, folder, &earlier);
   if (!status.ok()) return {SaveOutcome::kBadSheet, {}, status};
-  // Edited elsewhere since it was shown, the sheet may have lost the pair.
-  if (pair >= static_cast<int>(FindSheetPairs(earlier).size())) {
-    return {SaveOutcome::kBadSheet, {}, {}};
-  }
+  if (SeePair(earlier, pair) != seen) return {SaveOutcome::kSheetChanged, std::move(earlier), {}};
   std::optional<std::string> answered = ChoosePair(earlier, pair, choice);
   if (!answered) return {SaveOutcome::kNotSaved, {}, {}};
   if (*answered != earlier) status = ReplaceFile(file_system, folder, kAnswerSheetName, *answered);

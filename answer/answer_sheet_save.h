@@ -6,7 +6,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "answer/answer_sheet_edit.h"
 #include "fs/file_system.h"
@@ -22,22 +24,38 @@ Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& fol
                        std::string* bytes);
 
 enum class SaveOutcome {
-  kSaved,     // the sheet on disk holds the answer
-  kBadSheet,  // no sheet, an unreadable one, or one without that pair
-  kNotSaved,  // the sheet could not be replaced, or not by changing asterisks alone
+  kSaved,         // the sheet on disk holds the answer
+  kBadSheet,      // no sheet, or an unreadable one
+  kSheetChanged,  // the pair is no longer there as it was seen: nothing written
+  kNotSaved,      // the sheet could not be replaced, or not by changing asterisks alone
 };
+
+// A pair as the user saw it: its two statements (Windows-1251) and which
+// keep their asterisk.
+struct PairSeen {
+  std::string first;
+  std::string second;
+  bool first_marked = true;
+  bool second_marked = true;
+  bool operator==(const PairSeen&) const = default;
+};
+
+// Pair `pair` (from 0) of `sheet` as it stands; nothing past the last pair.
+std::optional<PairSeen> SeePair(std::string_view sheet, int pair);
 
 struct SavedAnswer {
   SaveOutcome outcome = SaveOutcome::kNotSaved;
-  std::string sheet;  // for kSaved: the bytes now on disk
+  std::string sheet;  // for kSaved and kSheetChanged: the bytes now on disk
   Status status;      // what failed with which file, when a file operation did
 };
 
-// Applies `choice` to pair `pair` (from 0) of the sheet on disk and puts the
-// new sheet in place with one move (commit.h); when nothing changes, nothing
-// is written. On any failure the sheet on disk is the earlier one, whole.
-// REQUIRES: pair >= 0; a pair past the sheet's last is kBadSheet.
+// Applies `choice` to pair `pair` (from 0) of the sheet on disk, when that
+// pair is still `seen`, and puts the new sheet in place with one move
+// (commit.h); when nothing changes, nothing is written. An answer thus lands
+// only in the pair the user saw, whatever another run or an editor did to
+// the sheet meanwhile. On any failure the sheet on disk is the earlier one,
+// whole. REQUIRES: pair >= 0.
 SavedAnswer SaveAnswer(FileSystem& file_system, const std::filesystem::path& folder, int pair,
-                       PairChoice choice);
+                       const PairSeen& seen, PairChoice choice);
 
 }  // namespace typetest

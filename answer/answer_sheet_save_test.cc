@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fs/folder_hold.h"
+#include "model/cp1251.h"
 #include "model/file_names.h"
 #include "testing/answer_files.h"
 #include "testing/memory_file_system.h"
@@ -19,6 +20,9 @@ const std::string& SheetAsCreated() {
   return sheet;
 }
 
+// A pair of the sheet as created, as the user saw it.
+PairSeen SeenAsCreated(int pair) { return *SeePair(SheetAsCreated(), pair); }
+
 MemoryFileSystem FolderWithSheet() {
   MemoryFileSystem fs;
   fs.AddFile("work/kavopros.txt", SheetAsCreated());
@@ -28,14 +32,14 @@ MemoryFileSystem FolderWithSheet() {
 
 TEST(AnswerSheetSaveTest, EachSaveReadsTheSheetAfresh) {
   MemoryFileSystem fs = FolderWithSheet();
-  SavedAnswer first = SaveAnswer(fs, kFolder, 0, PairChoice::kFirst);
+  SavedAnswer first = SaveAnswer(fs, kFolder, 0, SeenAsCreated(0), PairChoice::kFirst);
   ASSERT_EQ(first.outcome, SaveOutcome::kSaved);
   EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), first.sheet);
 
   // Someone answers pair 2 in an editor between two answers here.
   std::string edited = *ChoosePair(first.sheet, 1, PairChoice::kSecond);
   fs.AddFile("work/kavopros.txt", edited);
-  SavedAnswer third = SaveAnswer(fs, kFolder, 2, PairChoice::kSecond);
+  SavedAnswer third = SaveAnswer(fs, kFolder, 2, SeenAsCreated(2), PairChoice::kSecond);
   ASSERT_EQ(third.outcome, SaveOutcome::kSaved);
   EXPECT_EQ(third.sheet, *ChoosePair(edited, 2, PairChoice::kSecond));
 
@@ -50,26 +54,61 @@ TEST(AnswerSheetSaveTest, WhatCannotBeSaved) {
   missing.AddFolder(kFolder);
   std::string bytes;
   EXPECT_EQ(LoadAnswerSheet(missing, kFolder, &bytes).error(), FileError::kNotFound);
-  EXPECT_EQ(SaveAnswer(missing, kFolder, 0, PairChoice::kFirst).outcome, SaveOutcome::kBadSheet);
+  EXPECT_EQ(SaveAnswer(missing, kFolder, 0, SeenAsCreated(0), PairChoice::kFirst).outcome,
+            SaveOutcome::kBadSheet);
 
   MemoryFileSystem fs = FolderWithSheet();
-  EXPECT_EQ(SaveAnswer(fs, kFolder, 72, PairChoice::kFirst).outcome, SaveOutcome::kBadSheet);
+  EXPECT_EQ(SaveAnswer(fs, kFolder, 72, SeenAsCreated(0), PairChoice::kFirst).outcome,
+            SaveOutcome::kSheetChanged);
   fs.HoldLocksElsewhere(true);
-  SavedAnswer busy = SaveAnswer(fs, kFolder, 0, PairChoice::kFirst);
+  SavedAnswer busy = SaveAnswer(fs, kFolder, 0, SeenAsCreated(0), PairChoice::kFirst);
   EXPECT_EQ(busy.outcome, SaveOutcome::kNotSaved);
   EXPECT_EQ(busy.status.error(), FileError::kBusy);
   fs.HoldLocksElsewhere(false);
 
   MemoryFileSystem read_only;
   read_only.AddFile("work/kavopros.txt", SheetAsCreated(), /*read_only=*/true);
-  EXPECT_EQ(SaveAnswer(read_only, kFolder, 0, PairChoice::kFirst).outcome, SaveOutcome::kNotSaved);
+  EXPECT_EQ(SaveAnswer(read_only, kFolder, 0, SeenAsCreated(0), PairChoice::kFirst).outcome,
+            SaveOutcome::kNotSaved);
   EXPECT_EQ(read_only.FileBytes("work/kavopros.txt"), SheetAsCreated());
   EXPECT_EQ(read_only.Names(kFolder), std::vector<std::string>{"kavopros.txt"});
 }
 
+// Whatever happened to the sheet since the pair was shown, an answer lands
+// only in that pair as it was seen; otherwise nothing is written.
+TEST(AnswerSheetSaveTest, AnAnswerLandsOnlyInThePairAsItWasSeen) {
+  const std::string as_created = SheetAsCreated();
+  const std::string second_answered = *ChoosePair(as_created, 1, PairChoice::kFirst);
+  std::string first_pair_gone = as_created;
+  std::size_t first = first_pair_gone.find("* ");
+  first_pair_gone.erase(first, first_pair_gone.find("\r\n\r\n", first) + 4 - first);
+  std::string other_text = as_created;
+  other_text.replace(other_text.find(Cp1251("номер 4").str()), 7, Cp1251("номер 9").str());
+  struct Case {
+    const char* name;
+    std::string sheet_now;
+    SaveOutcome outcome;
+  };
+  const Case cases[] = {
+      {"as seen", as_created, SaveOutcome::kSaved},
+      {"answered elsewhere", second_answered, SaveOutcome::kSheetChanged},
+      {"a pair before it deleted", first_pair_gone, SaveOutcome::kSheetChanged},
+      {"another statement there", other_text, SaveOutcome::kSheetChanged},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem fs;
+    fs.AddFile("work/kavopros.txt", c.sheet_now);
+    SavedAnswer saved = SaveAnswer(fs, kFolder, 1, SeenAsCreated(1), PairChoice::kSecond);
+    EXPECT_EQ(saved.outcome, c.outcome) << c.name;
+    if (c.outcome == SaveOutcome::kSaved) continue;
+    EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), c.sheet_now) << c.name;
+    EXPECT_EQ(saved.sheet, c.sheet_now) << c.name;
+  }
+}
+
 TEST(AnswerSheetSaveTest, UnchangedSheetIsNotWritten) {
   MemoryFileSystem fs = FolderWithSheet();
-  SavedAnswer reopened = SaveAnswer(fs, kFolder, 5, PairChoice::kReopen);
+  SavedAnswer reopened = SaveAnswer(fs, kFolder, 5, SeenAsCreated(5), PairChoice::kReopen);
   EXPECT_EQ(reopened.outcome, SaveOutcome::kSaved);
   EXPECT_EQ(reopened.sheet, SheetAsCreated());
   MemoryFileSystem untouched = FolderWithSheet();
@@ -85,7 +124,8 @@ TEST(AnswerSheetSaveTest, UnchangedSheetIsNotWritten) {
 TEST(AnswerSheetSaveTest, SheetStaysWholeUnderFaultsAtEveryOperation) {
   const std::string answered = *ChoosePair(SheetAsCreated(), 3, PairChoice::kSecond);
   MemoryFileSystem clean = FolderWithSheet();
-  ASSERT_EQ(SaveAnswer(clean, kFolder, 3, PairChoice::kSecond).outcome, SaveOutcome::kSaved);
+  ASSERT_EQ(SaveAnswer(clean, kFolder, 3, SeenAsCreated(3), PairChoice::kSecond).outcome,
+            SaveOutcome::kSaved);
   const std::vector<std::string> names = clean.Names(kFolder);
   const int operations = clean.operations();
 
@@ -94,7 +134,7 @@ TEST(AnswerSheetSaveTest, SheetStaysWholeUnderFaultsAtEveryOperation) {
       std::string what = (crash ? "crash after operation " : "fail operation ") + std::to_string(n);
       MemoryFileSystem fs = FolderWithSheet();
       crash ? fs.CrashAfterOperation(n) : fs.FailOperation(n);
-      SavedAnswer saved = SaveAnswer(fs, kFolder, 3, PairChoice::kSecond);
+      SavedAnswer saved = SaveAnswer(fs, kFolder, 3, SeenAsCreated(3), PairChoice::kSecond);
       if (!crash && saved.outcome != SaveOutcome::kSaved) {
         EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), SheetAsCreated()) << what;
       }

@@ -13,6 +13,9 @@ struct PairOnScreen {
   // The statements as the sheet holds them: Windows-1251.
   std::string_view first;
   std::string_view second;
+  // The sheet changed elsewhere since the last pair was shown: that answer
+  // was not saved, and this is the sheet as it now stands.
+  bool changed_elsewhere = false;
 };
 
 }  // namespace typetest

@@ -117,6 +117,13 @@ int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& con
     case Outcome::kNotSaved:
       console.Err(Cp1251ToUtf8(kAnswerNotSaved) + "\n");
       return 1;
+    case Outcome::kSheetChanged:
+      console.Err(Cp1251ToUtf8(kAnswerNotSaved) + "\n");
+      console.Err("Строка " + std::to_string(run.bad_line) +
+                  " ввода: kavopros.txt изменился в другом месте, пока шли ответы (новый "
+                  "опросник или правка в редакторе); этот ответ и следующие не записаны.\n");
+      console.Out(AnsweredSoFar(run, folder));
+      return 1;
   }
   return 1;
 }

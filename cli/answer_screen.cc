@@ -13,6 +13,9 @@ namespace {
 constexpr int kMostBarCells = 40;
 constexpr int kLeastBarCells = 5;
 constexpr std::string_view kBarGap = "   ";
+constexpr std::string_view kChangedElsewhere =
+    "kavopros.txt изменился в другом месте: последний ответ не записан. Вот опросник, каким он "
+    "стал.";
 constexpr std::string_view kKeys =
     "1 или 2 — выбрать,  Backspace — назад,  q — выйти (ответы сохранены)";
 
@@ -64,6 +67,7 @@ std::string FirstLines(const std::string& text, int most, int width) {
 
 std::string AnswerScreen(const PairOnScreen& pair, int width, int height) {
   std::string progress = ProgressLine(pair, width);
+  if (pair.changed_elsewhere) progress += WrapText(std::string(kChangedElsewhere), width);
   std::string first = WrapText(Shown(pair.first), width, "1  ", "   ");
   std::string second = WrapText(Shown(pair.second), width, "2  ", "   ");
   std::string keys = KeysLine(width);

@@ -5,12 +5,12 @@
 #include "cli/foreign_records.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
-#include "model/russian_count.h"
 #include "cli/shown_messages.h"
 #include "cli/write_failure.h"
 #include "generate/create_questionnaire.h"
 #include "generate/printable_questionnaire.h"
 #include "model/answer_sheet_format.h"
+#include "model/russian_count.h"
 #include "model/sheet_encoding.h"
 #include "score/answer_sheet_reader.h"
 

@@ -21,8 +21,8 @@ AnswerEvent LineAnswers::Next() {
     ++line_number_;
     std::string_view answer = Trimmed(line);
     if (answer.empty()) continue;
-    if (answer == "1") return {Kind::kFirst};
-    if (answer == "2") return {Kind::kSecond};
+    if (answer == "1") return {Kind::kFirst, line_number_};
+    if (answer == "2") return {Kind::kSecond, line_number_};
     return {Kind::kBadLine, line_number_};
   }
   return {Kind::kLeave};

@@ -14,6 +14,7 @@ class LineAnswers : public AnswerSource {
  public:
   explicit LineAnswers(std::istream& input) : input_(input) {}
   AnswerEvent Next() override;
+  bool StopsWhenSheetChanges() const override { return true; }
 
  private:
   std::istream& input_;
