@@ -88,6 +88,7 @@ AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& fold
     AnswerEvent event = source.Next();
     if (event.kind == AnswerEvent::Kind::kLeave) return sheet.Run(Outcome::kLeft);
     if (event.kind == AnswerEvent::Kind::kBadLine) return sheet.Run(Outcome::kBadLine, event.line);
+    if (event.kind == AnswerEvent::Kind::kInputError) return sheet.Run(Outcome::kInputError);
     std::optional<Change> change = ChangeFor(event.kind, shown);
     if (!change) continue;
     SavedAnswer saved =

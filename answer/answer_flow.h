@@ -13,11 +13,12 @@ namespace typetest {
 
 struct AnswerEvent {
   enum class Kind {
-    kFirst,    // keep statement 1
-    kSecond,   // keep statement 2
-    kBack,     // go back one pair and open it again
-    kLeave,    // stop here; also the end of a script
-    kBadLine,  // a script line that is no answer
+    kFirst,       // keep statement 1
+    kSecond,      // keep statement 2
+    kBack,        // go back one pair and open it again
+    kLeave,       // stop here; also the end of a script
+    kBadLine,     // a script line that is no answer
+    kInputError,  // the script could not be read
   };
   Kind kind = Kind::kLeave;
   int line = 0;  // of a script: the line's number, from 1
@@ -47,6 +48,7 @@ struct AnswerRun {
     kBadSheet,      // no sheet, an unreadable one, or it lost the pair being answered
     kNotSaved,      // an answer could not be saved; the sheet on disk is the one before it
     kSheetChanged,  // a script's answer met a sheet changed elsewhere, and was not saved
+    kInputError,    // the script could not be read
   };
   Outcome outcome = Outcome::kBadSheet;
   int answered = 0;  // pairs answered in the sheet on disk

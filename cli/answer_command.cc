@@ -74,7 +74,7 @@ class NoScreen : public AnswerView {
 };
 
 AnswerRun AnswerByLines(FileSystem& file_system, const WorkingFolder& folder, Console& console) {
-  LineAnswers lines(console.In());
+  LineAnswers lines(console.In(), [&console] { return console.InFailed(); });
   NoScreen nothing;
   return AnswerPairs(file_system, folder.path(), lines, nothing);
 }
@@ -116,6 +116,10 @@ int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& con
       return 1;
     case Outcome::kNotSaved:
       console.Err(Cp1251ToUtf8(kAnswerNotSaved) + "\n");
+      return 1;
+    case Outcome::kInputError:
+      console.Err("Ошибка: ввод не читается; ответы до этого места сохранены\n");
+      console.Out(AnsweredSoFar(run, folder));
       return 1;
     case Outcome::kSheetChanged:
       console.Err(Cp1251ToUtf8(kAnswerNotSaved) + "\n");

@@ -20,10 +20,12 @@ struct ScriptedConsole : Console {
   void Out(std::string_view utf8) override { out += utf8; }
   void Err(std::string_view utf8) override { err += utf8; }
   std::istream& In() override { return input; }
+  bool InFailed() const override { return in_failed; }
 
   std::istringstream input;
   std::string out;
   std::string err;
+  bool in_failed = false;
 };
 
 struct CommandRun {
@@ -126,6 +128,35 @@ TEST(CommandsInMemoryTest, APlantedCommitRecordIsNamedAndLeftAlone) {
   EXPECT_EQ(fs.FileBytes("victim.txt"), "someone's file");
   EXPECT_TRUE(fs.FileBytes("work/" + record));
   EXPECT_EQ(fs.FileBytes("work/kavresult.txt"), testing::kSampleSheetResult.str());
+}
+
+// Input is bounded: a line without end is a bad line at once, and input
+// that cannot be read is an error, not the end of the answers.
+TEST(CommandsInMemoryTest, ScriptsThatAreNoAnswers) {
+  const std::string program(kProgramName);
+  struct Case {
+    const char* name;
+    std::string script;
+    bool in_failed;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"a line without end", "1\n" + std::string(100000, '\0'), false,
+       "Ошибка: строка 2 ввода: ожидается 1 или 2\n"},
+      {"input that cannot be read", "1\n", true,
+       "Ошибка: ввод не читается; ответы до этого места сохранены\n"},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem fs;
+    fs.AddFile("work/kavopros.txt", testing::MakeAnswerFiles(std::nullopt).sheet);
+    ScriptedConsole console(c.script);
+    console.in_failed = c.in_failed;
+    EXPECT_EQ(RunTypetest({"-C", "work", "answer"}, console, fs), 1) << c.name;
+    EXPECT_EQ(console.err, c.err) << c.name;
+    EXPECT_EQ(console.out, "Отвечено пар: 1 из 72. Ответы сохранены; продолжить: " + program +
+                               " -C work answer\n")
+        << c.name;
+  }
 }
 
 }  // namespace

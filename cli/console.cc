@@ -47,6 +47,8 @@ std::istream& Console::In() {
 void StandardConsole::Out(std::string_view utf8) { Write(stdout, utf8); }
 void StandardConsole::Err(std::string_view utf8) { Write(stderr, utf8); }
 std::istream& StandardConsole::In() { return std::cin; }
+
+bool StandardConsole::InFailed() const { return std::cin.bad() || std::ferror(stdin) != 0; }
 bool StandardConsole::InIsTerminal() const { return StandardInputIsTerminal(); }
 bool StandardConsole::OutIsTerminal() const { return StandardOutputIsTerminal(); }
 int StandardConsole::Columns() const { return TerminalColumns(); }

@@ -18,6 +18,8 @@ class Console {
 
   // Standard input; by default an empty one, for commands that read none.
   virtual std::istream& In();
+  // Reading standard input failed (not merely reached its end).
+  virtual bool InFailed() const { return false; }
   // A terminal (on Windows a console) rather than a file or pipe.
   virtual bool InIsTerminal() const { return false; }
   virtual bool OutIsTerminal() const { return false; }
@@ -32,6 +34,7 @@ class StandardConsole : public Console {
   void Out(std::string_view utf8) override;
   void Err(std::string_view utf8) override;
   std::istream& In() override;
+  bool InFailed() const override;
   bool InIsTerminal() const override;
   bool OutIsTerminal() const override;
   int Columns() const override;

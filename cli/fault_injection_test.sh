@@ -243,6 +243,20 @@ for round in $(seq 1 20); do
   wait "$pid"
 done
 
+# Input without end or that cannot be read: answer stops at once with an
+# error, the sheet as it was.
+folder=$(filled_folder endless-input)
+"$typetest" -C "$folder" create --force >/dev/null
+before=$(md5sum < "$folder/kavopros.txt")
+head -c 50000000 /dev/zero | timeout 10 "$typetest" -C "$folder" answer >/dev/null 2>"$work/err"
+status=$?
+[ "$status" = 1 ] || fail "endless-input: status $status"
+grep -q "^Ошибка: строка 1 ввода" "$work/err" || fail "endless-input: said $(cat "$work/err")"
+"$typetest" -C "$folder" answer <&- >/dev/null 2>"$work/err"; status=$?
+[ "$status" = 1 ] && grep -q "^Ошибка: ввод не читается" "$work/err" ||
+  fail "closed-input: status $status, said $(cat "$work/err")"
+[ "$(md5sum < "$folder/kavopros.txt")" = "$before" ] || fail "endless-input: the sheet changed"
+
 folder=$(filled_folder determined)
 "$typetest" -C "$folder" determine >/dev/null || fail "determined: a filled sheet was not accepted"
 head -c 34 "$folder/kavresult.txt" | iconv -f CP1251 -t UTF-8 | grep -q "^Соционический тип:" ||

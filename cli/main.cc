@@ -1,5 +1,7 @@
 #include <csignal>
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,22 @@ bool StandardStreamsFailed() {
   return std::fflush(stderr) != 0 || std::ferror(stderr) != 0 || failed;
 }
 
+// The last guard: no run ends with an uncaught exception, which would abort
+// with no word to the user. Leaving by the exception has already given the
+// terminal back.
+int RunGuarded(const std::vector<std::string>& arguments, typetest::Console& console) {
+  try {
+    return typetest::RunTypetest(arguments, console, typetest::RealFileSystem());
+  } catch (const std::bad_alloc&) {
+    console.Err("Ошибка: не хватило памяти\n");
+  } catch (const std::exception& error) {
+    console.Err(std::string("Ошибка: ") + error.what() + "\n");
+  } catch (...) {
+    console.Err("Ошибка: непредвиденный сбой\n");
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +69,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   typetest::StandardConsole console;
-  int status = typetest::RunTypetest(Arguments(argc, argv), console, typetest::RealFileSystem());
+  int status = RunGuarded(Arguments(argc, argv), console);
   if (StandardStreamsFailed() && status == 0) status = 1;
   return status;
 }
