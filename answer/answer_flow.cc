@@ -80,6 +80,15 @@ AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& fold
   Sheet sheet;
   std::string bytes;
   if (!LoadAnswerSheet(file_system, folder, &bytes).ok()) return {};
+  // A byte-order mark or UTF-16 would pair halves of two pairs and save
+  // answers a line off; UTF-8 would show its statements garbled.
+  SheetEncoding encoding = DetectSheetEncoding(bytes);
+  if (encoding != SheetEncoding::kWindows1251) {
+    AnswerRun run;
+    run.outcome = Outcome::kWrongEncoding;
+    run.encoding = encoding;
+    return run;
+  }
   sheet.Take(std::move(bytes));
   bool changed_elsewhere = false;
   for (int shown = sheet.NextOpen(0); shown >= 0;) {

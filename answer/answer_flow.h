@@ -8,6 +8,7 @@
 
 #include "answer/pair_on_screen.h"
 #include "fs/file_system.h"
+#include "model/sheet_encoding.h"
 
 namespace typetest {
 
@@ -45,15 +46,17 @@ struct AnswerRun {
     kAllAnswered,  // no pair is left open: the sheet is ready for determine
     kLeft,
     kBadLine,
-    kBadSheet,      // no sheet, an unreadable one, or it lost the pair being answered
-    kNotSaved,      // an answer could not be saved; the sheet on disk is the one before it
-    kSheetChanged,  // a script's answer met a sheet changed elsewhere, and was not saved
-    kInputError,    // the script could not be read
+    kBadSheet,       // no sheet, an unreadable one, or it lost the pair being answered
+    kNotSaved,       // an answer could not be saved; the sheet on disk is the one before it
+    kSheetChanged,   // a script's answer met a sheet changed elsewhere, and was not saved
+    kInputError,     // the script could not be read
+    kWrongEncoding,  // the sheet is not Windows-1251: see `encoding`
   };
   Outcome outcome = Outcome::kBadSheet;
   int answered = 0;  // pairs answered in the sheet on disk
   int pairs = 0;     // pairs in it
   int bad_line = 0;  // for kBadLine and kSheetChanged: the script's line
+  SheetEncoding encoding = SheetEncoding::kWindows1251;
 };
 
 // Starts at the first open pair. After an answer it goes on to the next open

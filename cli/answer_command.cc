@@ -6,6 +6,7 @@
 #include "answer/answer_sheet_save.h"
 #include "cli/answer_screen.h"
 #include "cli/line_answers.h"
+#include "cli/sheet_problems.h"
 #include "cli/terminal.h"
 #include "model/cp1251.h"
 #include "score/determine_type.h"
@@ -116,6 +117,10 @@ int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& con
       return 1;
     case Outcome::kNotSaved:
       console.Err(Cp1251ToUtf8(kAnswerNotSaved) + "\n");
+      return 1;
+    case Outcome::kWrongEncoding:
+      console.Err(Cp1251ToUtf8(kSheetFilledWrongly) + "\n");
+      console.Err(WrongEncoding(run.encoding, folder.Command("answer")));
       return 1;
     case Outcome::kInputError:
       console.Err("Ошибка: ввод не читается; ответы до этого места сохранены\n");

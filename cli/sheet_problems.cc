@@ -69,11 +69,26 @@ std::string WhereReadingStopped(const SheetStop& stop, const std::vector<SheetPa
 }
 
 std::string WrongEncoding(SheetEncoding encoding, const std::string& command) {
-  bool utf16 = encoding == SheetEncoding::kUtf16;
-  return std::string(utf16 ? "kavopros.txt сохранён в кодировке UTF-16 (в Блокноте — «Юникод»)"
-                           : "kavopros.txt сохранён в кодировке UTF-8 с меткой BOM в начале") +
-         ", а программа читает только Windows-1251" +
-         (utf16 ? "" : ": метка сдвигает все пары на строку") +
+  std::string saved_as;
+  switch (encoding) {
+    case SheetEncoding::kUtf16:
+      saved_as =
+          "kavopros.txt сохранён в кодировке UTF-16 (в Блокноте — «Юникод»), а программа "
+          "читает только Windows-1251";
+      break;
+    case SheetEncoding::kUtf8WithByteOrderMark:
+      saved_as =
+          "kavopros.txt сохранён в кодировке UTF-8 с меткой BOM в начале, а программа "
+          "читает только Windows-1251: метка сдвигает все пары на строку";
+      break;
+    case SheetEncoding::kUtf8:
+    case SheetEncoding::kWindows1251:
+      saved_as =
+          "kavopros.txt сохранён в кодировке UTF-8, а программа читает только "
+          "Windows-1251: утверждения на экране вышли бы нечитаемыми";
+      break;
+  }
+  return saved_as +
          ". Сохраните файл в кодировке Windows-1251 (в Блокноте — «ANSI») и повторите: " + command +
          "\n";
 }
