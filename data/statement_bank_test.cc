@@ -12,9 +12,9 @@
 
 #include "generate/create_questionnaire.h"
 #include "generate/pair_table.h"
+#include "generate/statement_line.h"
 #include "model/cp1251.h"
 #include "model/statement_code.h"
-#include "model/statement_line.h"
 #include "model/text_reader.h"
 #include "testing/recording_show_message.h"
 #include "testing/scratch_folder.h"
@@ -250,6 +250,27 @@ const std::vector<Facet>& Facets() {
        .first = {"вслух", "проговар", "разговор", "бесед", "обсужд", "рассказыва", "собеседник",
                  "общени", "общаюсь"},
        .at_most = 0},
+      {.name = "at once against first in the extraversion block",
+       .dichotomy = kExtraversion,
+       .first = {"сразу", "тут же", "с ходу"},
+       .second = {"сначала", "прежде чем", "поначалу"},
+       .at_most = 3},
+      {.name = "finding out what exactly on the extraverted side",
+       .dichotomy = kExtraversion,
+       .first = {"именно", "выясня", "выяснить"},
+       .at_most = 2},
+      {.name = "a yardstick on the introverted side",
+       .dichotomy = kExtraversion,
+       .second = {"мерк", "мерил", "меря", "аршин"},
+       .at_most = 0},
+      {.name = "one's very own on the introverted side",
+       .dichotomy = kExtraversion,
+       .second = {"собственн"},
+       .at_most = 2},
+      {.name = "principles and values in the extraversion block",
+       .dichotomy = kExtraversion,
+       .second = {"принцип", "ценност", "убеждени"},
+       .at_most = 0},
       {.name = "support against fixing, marked by the support",
        .dichotomy = kLogicEthics,
        .second = {"поддерж", "утеш", "сочувств", "посочувств", "успока", "подбодр"},
@@ -359,6 +380,26 @@ TEST(FacetMarkerTest, FindsEachFacetByItsWords) {
        "", true},
       {"talk and thinking aloud on the extraverted side", Cp1251("Я сразу берусь за дело.").str(),
        "", false},
+      {"at once against first in the extraversion block", Cp1251("Я сразу берусь за дело.").str(),
+       Cp1251("Я сначала прикидываю, как быть.").str(), true},
+      {"at once against first in the extraversion block", Cp1251("Я сразу берусь за дело.").str(),
+       Cp1251("Я сверяю его со своим опытом.").str(), false},
+      {"finding out what exactly on the extraverted side",
+       Cp1251("Я выясняю, чего именно оно требует.").str(), "", true},
+      {"finding out what exactly on the extraverted side", Cp1251("Я пробую его на деле.").str(),
+       "", false},
+      {"a yardstick on the introverted side", "", Cp1251("Я сужу, меряя его своими мерками.").str(),
+       true},
+      {"a yardstick on the introverted side", "", Cp1251("Я сужу, примеряя его на себя.").str(),
+       false},
+      {"one's very own on the introverted side", "",
+       Cp1251("Я сверяю его с собственным опытом.").str(), true},
+      {"one's very own on the introverted side", "", Cp1251("Я сверяю его со своим опытом.").str(),
+       false},
+      {"principles and values in the extraversion block", "",
+       Cp1251("Я сверяю его со своими принципами.").str(), true},
+      {"principles and values in the extraversion block", "",
+       Cp1251("Я сверяю его с прежними правилами.").str(), false},
       {"support against fixing, marked by the support", "",
        Cp1251("Я стараюсь его поддержать.").str(), true},
       {"support against fixing, marked by the support", "",
