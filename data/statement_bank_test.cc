@@ -12,9 +12,9 @@
 
 #include "generate/create_questionnaire.h"
 #include "generate/pair_table.h"
-#include "generate/statement_line.h"
 #include "model/cp1251.h"
 #include "model/statement_code.h"
+#include "model/statement_line.h"
 #include "model/text_reader.h"
 #include "testing/recording_show_message.h"
 #include "testing/scratch_folder.h"
