@@ -92,8 +92,9 @@ std::string UnderError(FileSystem& file_system, const WorkingFolder& folder,
   switch (report.outcome) {
     case DetermineOutcome::kBadAnswerFiles:
       if (report.status.error() == FileError::kBusy) {
-        return "В папке " + folder.Shown() +
-               " сейчас работает другой запуск typetest или "
+        return "В папке " + folder.Shown() + " сейчас работает другой запуск " +
+               std::string(kProgramName) +
+               " или "
                "TypeTest.exe. Дождитесь, пока он закончит, и повторите: " +
                folder.Command("determine") + "\n";
       }

@@ -8,6 +8,7 @@
 #include "cli/create_command.h"
 #include "cli/determine_command.h"
 #include "cli/program_name.h"
+#include "cli/shell_quoting.h"
 #include "cli/working_folder.h"
 #include "model/utf8.h"
 
@@ -20,7 +21,7 @@ constexpr std::string_view kVersion = "typetest 1.0.0.1\n";
 // hide the line that matters.
 int UsageError(Console& console, const std::string& error) {
   std::string program(kProgramName);
-  console.Err(program + ": " + error + "\n");
+  console.Err(program + ": " + Printable(error) + "\n");
   console.Err("Попробуйте «" + program + " --help».\n");
   return 2;
 }
@@ -32,8 +33,8 @@ bool FolderMissing(FileSystem& file_system, const std::filesystem::path& folder,
   if (status.ok()) return false;
   console.Err(std::string(kProgramName) + ": " +
               (status.error() == FileError::kNotARegularFile
-                   ? "«" + Utf8(folder) + "» — это файл, а не папка\n"
-                   : "папка «" + Utf8(folder) + "» не найдена\n"));
+                   ? "«" + Printable(Utf8(folder)) + "» — это файл, а не папка\n"
+                   : "папка «" + Printable(Utf8(folder)) + "» не найдена\n"));
   return true;
 }
 

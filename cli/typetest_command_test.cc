@@ -60,8 +60,13 @@ TEST(WorkingFolderTest, NamesTheFolderAndQuotesItForTheShell) {
   const Case cases[] = {
       {u8"", " answer"},
       {u8"work", " -C work answer"},
+#ifdef _WIN32
       {u8"w/моя папка", " -C \"w/моя папка\" answer"},
       {u8"a;b", " -C \"a;b\" answer"},
+#else
+      {u8"w/моя папка", " -C 'w/моя папка' answer"},
+      {u8"a;b", " -C 'a;b' answer"},
+#endif
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WorkingFolder(std::filesystem::path(c.given)).Command("answer"),

@@ -3,17 +3,11 @@
 #include <system_error>
 
 #include "cli/program_name.h"
+#include "cli/shell_quoting.h"
 #include "model/utf8.h"
 
 namespace typetest {
 namespace {
-
-// Quoted when a shell would split or expand it; double quotes work the same
-// in the POSIX shells and in cmd.exe for such names.
-std::string ForShell(const std::string& text) {
-  if (text.find_first_of(" \t'\"$&;|<>()*?!`#~") == std::string::npos) return text;
-  return "\"" + text + "\"";
-}
 
 std::filesystem::path Absolute(const std::filesystem::path& folder) {
   std::error_code error;
@@ -33,12 +27,12 @@ std::string WorkingFolder::Shown() const {
          shown[shown.size() - 2] != ':') {
     shown.pop_back();
   }
-  return "«" + shown + "»";
+  return "«" + Printable(shown) + "»";
 }
 
 std::string WorkingFolder::Command(std::string_view arguments) const {
   std::string command(kProgramName);
-  if (!given_.empty()) command += " -C " + ForShell(Utf8(given_));
+  if (!given_.empty()) command += " -C " + QuotedForShell(Utf8(given_));
   return command + " " + std::string(arguments);
 }
 

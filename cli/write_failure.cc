@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/program_name.h"
 #include "model/utf8.h"
 
 namespace typetest {
@@ -27,7 +28,8 @@ std::optional<WriteFailure> FindWhyNotWritten(FileSystem& file_system, const Sta
   const std::string name = Utf8(failure.path().filename());
   switch (failure.error()) {
     case FileError::kBusy:
-      return WriteFailure{"в этой папке сейчас работает другой запуск typetest или TypeTest.exe",
+      return WriteFailure{"в этой папке сейчас работает другой запуск " +
+                              std::string(kProgramName) + " или TypeTest.exe",
                           "Дождитесь, пока он закончит, и повторите:"};
     case FileError::kNotARegularFile:
       if (!at_output) break;
