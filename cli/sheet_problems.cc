@@ -69,6 +69,11 @@ std::string WhereReadingStopped(const SheetStop& stop, const std::vector<SheetPa
 }
 
 std::string WrongEncoding(SheetEncoding encoding, const std::string& command) {
+  if (encoding == SheetEncoding::kDamaged) {
+    return "kavopros.txt повреждён: в нём нулевые байты, как бывает после сбоя питания или диска, "
+           "и ответы из него не прочитать. Верните сохранённую копию kavopros.txt и повторите: " +
+           command + "\n";
+  }
   std::string saved_as;
   switch (encoding) {
     case SheetEncoding::kUtf16:
@@ -83,6 +88,7 @@ std::string WrongEncoding(SheetEncoding encoding, const std::string& command) {
       break;
     case SheetEncoding::kUtf8:
     case SheetEncoding::kWindows1251:
+    case SheetEncoding::kDamaged:
       saved_as =
           "kavopros.txt сохранён в кодировке UTF-8, а программа читает только "
           "Windows-1251: утверждения на экране вышли бы нечитаемыми";

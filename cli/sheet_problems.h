@@ -17,8 +17,9 @@ namespace typetest {
 // with LF.
 std::string WhereReadingStopped(const SheetStop& stop, const std::vector<SheetPair>& pairs);
 
-// For a sheet in UTF-8 with a byte-order mark or in UTF-16: which it is and
-// how to save it right, then `command` to run again. Ends with LF.
+// For a sheet in UTF-8 (with a byte-order mark or without) or in UTF-16:
+// which it is and how to save it right; for one with NUL bytes, that it is
+// damaged. Then `command` to run again. Ends with LF.
 std::string WrongEncoding(SheetEncoding encoding, const std::string& command);
 
 }  // namespace typetest

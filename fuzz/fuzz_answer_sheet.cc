@@ -137,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto report = typetest::DetermineType({{}, &fs}, shown);
   typetest::SheetEncoding encoding = typetest::DetectSheetEncoding(input);
   bool refused = encoding == typetest::SheetEncoding::kUtf8WithByteOrderMark ||
-                 encoding == typetest::SheetEncoding::kUtf16;
+                 encoding == typetest::SheetEncoding::kUtf16 ||
+                 encoding == typetest::SheetEncoding::kDamaged;
   if (reading.outcome != typetest::SheetOutcome::kAnswersRead || refused) {
     Check(shown.shown.size() == 1);
     Check(!fs.FileBytes("kavresult.txt"));

@@ -13,10 +13,23 @@ constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
 // Windows-1251 text has no NUL bytes; UTF-16 Russian or ASCII text has one
-// in every other byte, or nearly.
-bool LooksLikeUtf16WithoutMark(std::string_view bytes) {
-  auto nuls = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
-  return bytes.size() >= 2 && nuls * 4 >= bytes.size();
+// in every other byte, or nearly, and hardly any in the bytes between.
+struct Nuls {
+  std::size_t even = 0;
+  std::size_t odd = 0;
+};
+
+Nuls CountNuls(std::string_view bytes) {
+  Nuls nuls;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\0') ++(i % 2 == 0 ? nuls.even : nuls.odd);
+  }
+  return nuls;
+}
+
+bool LooksLikeUtf16WithoutMark(const Nuls& nuls, std::size_t size) {
+  return size >= 2 && std::max(nuls.even, nuls.odd) * 4 >= size &&
+         std::min(nuls.even, nuls.odd) * 16 < size;
 }
 
 // The length of the UTF-8 sequence that starts with `lead`, 0 for a byte
@@ -50,10 +63,12 @@ bool IsUtf8BeyondAscii(std::string_view bytes) {
 
 SheetEncoding DetectSheetEncoding(std::string_view bytes) {
   if (bytes.starts_with(kUtf8ByteOrderMark)) return SheetEncoding::kUtf8WithByteOrderMark;
+  Nuls nuls = CountNuls(bytes);
   if (bytes.starts_with(kUtf16LittleEndianMark) || bytes.starts_with(kUtf16BigEndianMark) ||
-      LooksLikeUtf16WithoutMark(bytes)) {
+      LooksLikeUtf16WithoutMark(nuls, bytes.size())) {
     return SheetEncoding::kUtf16;
   }
+  if (nuls.even + nuls.odd > 0) return SheetEncoding::kDamaged;
   if (IsUtf8BeyondAscii(bytes)) return SheetEncoding::kUtf8;
   return SheetEncoding::kWindows1251;
 }

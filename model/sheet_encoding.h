@@ -15,6 +15,9 @@ enum class SheetEncoding {
   kUtf8,
   kUtf8WithByteOrderMark,
   kUtf16,
+  // NUL bytes that no UTF-16 text would hold, all in a row or everywhere:
+  // what a power cut or a failing disk leaves, no encoding at all.
+  kDamaged,
 };
 
 SheetEncoding DetectSheetEncoding(std::string_view bytes);

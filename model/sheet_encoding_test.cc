@@ -30,6 +30,9 @@ TEST(SheetEncodingTest, TellsTheEncodingsEditorsSaveIn) {
       {"UTF-16, little end first", std::string("\xFF\xFE;\0\x1E\x04", 6), SheetEncoding::kUtf16},
       {"UTF-16, big end first", std::string("\xFE\xFF\0;\x04\x1E", 6), SheetEncoding::kUtf16},
       {"UTF-16 without a mark", std::string(";\0*\0 \0a\0\r\0\n\0", 12), SheetEncoding::kUtf16},
+      {"all zeros, as a power cut leaves", std::string(4096, '\0'), SheetEncoding::kDamaged},
+      {"a sheet with a run of zeros", windows_1251 + std::string(100, '\0'),
+       SheetEncoding::kDamaged},
   };
   for (const Case& c : cases) EXPECT_EQ(DetectSheetEncoding(c.bytes), c.expected) << c.name;
 }

@@ -33,7 +33,7 @@ class Determination {
     // The reader would take a byte-order mark for a statement line, and
     // UTF-16's zero bytes for line content: every pair would shift.
     if (report_.encoding == SheetEncoding::kUtf8WithByteOrderMark ||
-        report_.encoding == SheetEncoding::kUtf16) {
+        report_.encoding == SheetEncoding::kUtf16 || report_.encoding == SheetEncoding::kDamaged) {
       report_.outcome = DetermineOutcome::kSheetFilledWrongly;
       return report_;
     }
