@@ -44,7 +44,7 @@ int RunTypetest(const std::vector<std::string>& arguments, Console& console,
                 FileSystem& file_system) {
   CommandLine line = ParseCommandLine(arguments);
   if (!line.error.empty()) return UsageError(console, line.error);
-  if (line.request == CommandLine::Request::kHelp) {
+  if (line.request == CommandLine::Request::kHelp || line.command == "help") {
     console.Out(HelpText());
     return 0;
   }

@@ -122,6 +122,13 @@ TEST(TypetestCommandTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_TRUE(run.out.starts_with("Использование: " + Program() + " [-C ПАПКА]")) << help;
     EXPECT_NE(run.out.find("--directory=ПАПКА"), std::string::npos) << help;
   }
+  // The command `help` is the same help, and it gives the order of the work.
+  CommandRun help = RunWith({"help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, RunWith({"--help"}).out);
+  EXPECT_NE(help.out.find("Порядок: create, затем answer (или правка kavopros.txt в редакторе), "
+                          "затем\ndetermine"),
+            std::string::npos);
   CommandRun version = RunWith({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "typetest 1.0.0.1\n");
