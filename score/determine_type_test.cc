@@ -69,7 +69,8 @@ TEST(DetermineTypeTest, ReaderFailureShowsOneBoxAndTouchesNoResult) {
   for (const auto& c : cases) {
     ScratchFolder folder;
     folder.Write("kavopros.txt", WithCrLf(std::string(AnswerSheetHeader()) + "* a\n* b\n\n"));
-    if (c.with_code_file) folder.Write("kavopros.bin", testing::MakeAnswerFiles(std::nullopt).codes);
+    if (c.with_code_file)
+      folder.Write("kavopros.bin", testing::MakeAnswerFiles(std::nullopt).codes);
     folder.Write("kavresult.txt", "earlier result");
     const std::string listing = folder.Listing();
     RecordingShowMessage shown;
