@@ -13,6 +13,7 @@
 #include "model/answer_sheet_format.h"
 #include "model/answer_sheet_pairs.h"
 #include "model/cp1251.h"
+#include "model/russian_count.h"
 #include "score/determine_type.h"
 #include "score/result_file.h"
 #include "score/sheet_origin.h"
@@ -32,17 +33,16 @@ std::string ForeignSheet(const WorkingFolder& folder, const SheetOrigin& origin)
          ", похоже, от разных опросников: по kavtest.dat " + std::to_string(origin.misplaced) +
          " из " + std::to_string(origin.compared) +
          " утверждений опросника стоят не при своих кодах. Тип не определён.\n"
-         "Верните kavopros.bin, созданный вместе с этим опросником, или создайте опросник "
-         "заново и заполните его: " +
-         folder.Command("create --force") + "\n" + ForceAdvice(folder);
+         "Верните kavopros.bin, созданный вместе с этим опросником.\n" +
+         ForceAdvice(folder);
 }
 
-// A sheet with answers is replaced only by create --force, and its answers
-// are then lost.
+// No advice costs answers: a sheet that holds some is to be kept under
+// another name before a new questionnaire is made.
 std::string Recreate(const WorkingFolder& folder, const DetermineTypeReport& report) {
   if (report.answered() == 0) return "создайте опросник заново: " + folder.Command("create");
-  return "создайте опросник заново: " + folder.Command("create --force") +
-         " (ответы придётся дать снова)";
+  return "сохраните kavopros.txt под другим именем, чтобы не потерять ответы (" +
+         Pairs(report.answered()) + "), и создайте опросник заново: " + folder.Command("create");
 }
 
 std::string WhyAnswerFilesUnread(const WorkingFolder& folder, const DetermineTypeReport& report) {

@@ -384,11 +384,20 @@ TEST(TypetestCommandTest, DetermineSaysWhatIsWrongWithTheSheet) {
          return Program() + ": kavopros.txt и kavopros.bin в папке " + Shown(folder) +
                 ", похоже, от разных опросников: по kavtest.dat 144 из 144 утверждений "
                 "опросника стоят не при своих кодах. Тип не определён.\nВерните kavopros.bin, "
-                "созданный вместе с этим опросником, или создайте опросник заново и заполните "
-                "его: " +
-                Command(folder, "create --force") +
-                "\nЕсли оба файла от одного опросника, определите тип всё равно: " +
+                "созданный вместе с этим опросником.\nЕсли оба файла от одного опросника, "
+                "определите тип всё равно: " +
                 Command(folder, "determine --force") + "\n";
+       }},
+      {"a filled sheet whose code file is cut short",
+       sample_sheet([](std::string&, std::string& codes) { codes.resize(100); }),
+       {},
+       1,
+       [&](const ScratchFolder& folder) {
+         return "Ошибка: плохой файл с ответами\nkavopros.bin в папке " + Shown(folder) +
+                " испорчен: в нём 100 байт, а нужно не меньше 576. Верните его или сохраните "
+                "kavopros.txt под другим именем, чтобы не потерять ответы (72 пары), и создайте "
+                "опросник заново: " +
+                Command(folder, "create") + "\n";
        }},
       {"a code file of another questionnaire, forced",
        sample_sheet(
