@@ -41,8 +41,10 @@ class Sheet {
 
   PairSeen Seen(int pair) const { return *SeePair(bytes_, pair); }
 
-  AnswerRun Run(Outcome outcome, int bad_line = 0) const {
-    return {outcome, CountAnswered(pairs_), PairCount(), bad_line};
+  AnswerRun Run(Outcome outcome, int bad_line = 0, Status status = {}) const {
+    AnswerRun run{outcome, CountAnswered(pairs_), PairCount(), bad_line};
+    run.status = std::move(status);
+    return run;
   }
 
  private:
@@ -79,7 +81,13 @@ AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& fold
                       AnswerSource& source, AnswerView& view) {
   Sheet sheet;
   std::string bytes;
-  if (!LoadAnswerSheet(file_system, folder, &bytes).ok()) return {};
+  Status loaded = LoadAnswerSheet(file_system, folder, &bytes);
+  if (!loaded.ok()) {
+    AnswerRun run;
+    run.outcome = loaded.error() == FileError::kBusy ? Outcome::kNotSaved : Outcome::kBadSheet;
+    run.status = loaded;
+    return run;
+  }
   // A byte-order mark or UTF-16 would pair halves of two pairs and save
   // answers a line off; UTF-8 would show its statements garbled.
   SheetEncoding encoding = DetectSheetEncoding(bytes);
@@ -102,8 +110,12 @@ AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& fold
     if (!change) continue;
     SavedAnswer saved =
         SaveAnswer(file_system, folder, change->pair, sheet.Seen(change->pair), change->choice);
-    if (saved.outcome == SaveOutcome::kBadSheet) return sheet.Run(Outcome::kBadSheet);
-    if (saved.outcome == SaveOutcome::kNotSaved) return sheet.Run(Outcome::kNotSaved);
+    if (saved.outcome == SaveOutcome::kBadSheet) {
+      return sheet.Run(Outcome::kBadSheet, 0, saved.status);
+    }
+    if (saved.outcome == SaveOutcome::kNotSaved) {
+      return sheet.Run(Outcome::kNotSaved, 0, saved.status);
+    }
     sheet.Take(std::move(saved.sheet));
     if (saved.outcome == SaveOutcome::kSheetChanged) {
       if (source.StopsWhenSheetChanges()) return sheet.Run(Outcome::kSheetChanged, event.line);

@@ -57,6 +57,9 @@ struct AnswerRun {
   int pairs = 0;     // pairs in it
   int bad_line = 0;  // for kBadLine and kSheetChanged: the script's line
   SheetEncoding encoding = SheetEncoding::kWindows1251;
+  // For kBadSheet and kNotSaved: what failed with which file, when a file
+  // operation did (kBusy: another run holds the folder).
+  Status status = {};
 };
 
 // Starts at the first open pair. After an answer it goes on to the next open

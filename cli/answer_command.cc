@@ -6,9 +6,13 @@
 #include "answer/answer_sheet_save.h"
 #include "cli/answer_screen.h"
 #include "cli/line_answers.h"
+#include "cli/os_reason.h"
+#include "cli/program_name.h"
 #include "cli/sheet_problems.h"
 #include "cli/terminal.h"
+#include "cli/write_failure.h"
 #include "model/cp1251.h"
+#include "model/file_names.h"
 #include "score/determine_type.h"
 
 namespace typetest {
@@ -96,6 +100,39 @@ std::string AnsweredSoFar(const AnswerRun& run, const WorkingFolder& folder) {
          ". Ответы сохранены; продолжить: " + folder.Command("answer") + "\n";
 }
 
+std::string WhySheetUnread(const WorkingFolder& folder, const Status& status) {
+  if (status.error() == FileError::kNotFound) {
+    return "В папке " + folder.Shown() +
+           " нет опросника kavopros.txt: сначала создайте его: " + folder.Command("create") + "\n";
+  }
+  return "kavopros.txt в папке " + folder.Shown() + " не читается: " + ReasonInRussian(status) +
+         "\n";
+}
+
+// Why, what is saved, and how to go on.
+std::string WhyAnswerUnsaved(FileSystem& file_system, const WorkingFolder& folder,
+                             const AnswerRun& run) {
+  const std::string saved = "Отвечено пар: " + std::to_string(run.answered) + " из " +
+                            std::to_string(run.pairs) + ", эти ответы сохранены";
+  if (run.status.error() == FileError::kBusy) {
+    return "В папке " + folder.Shown() + " сейчас работает другой запуск " +
+           std::string(kProgramName) + " или TypeTest.exe. Дождитесь, пока он закончит, и " +
+           "продолжите: " + folder.Command("answer") + "\n";
+  }
+  if (run.status.ok()) {
+    // The sheet refused the edit: see the answering section of the README.
+    return "Этот ответ нельзя записать, не изменив другие строки kavopros.txt; ответьте на эту "
+           "пару в редакторе. " +
+           saved + ".\n";
+  }
+  return WhyNotWritten(
+      file_system, folder, run.status,
+      {"answer",
+       {kAnswerSheetName},
+       "Ответ не записан в kavopros.txt в папке " + folder.Shown() + " (" + saved + ")",
+       "не открыт ли файл"});
+}
+
 }  // namespace
 
 int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& console,
@@ -114,9 +151,11 @@ int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& con
       return 1;
     case Outcome::kBadSheet:
       console.Err(Cp1251ToUtf8(kBadAnswerFiles) + "\n");
+      console.Err(WhySheetUnread(folder, run.status));
       return 1;
     case Outcome::kNotSaved:
       console.Err(Cp1251ToUtf8(kAnswerNotSaved) + "\n");
+      console.Err(WhyAnswerUnsaved(file_system, folder, run));
       return 1;
     case Outcome::kWrongEncoding:
       console.Err(Cp1251ToUtf8(kSheetFilledWrongly) + "\n");

@@ -146,7 +146,9 @@ TEST(AnswerCommandTest, NoSheetToAnswer) {
   Answered run = Answer(folder, "1\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "Ошибка: плохой файл с ответами\n");
+  EXPECT_EQ(run.err, "Ошибка: плохой файл с ответами\nВ папке «" + folder.path().string() +
+                         "» нет опросника kavopros.txt: сначала создайте его: " +
+                         std::string(kProgramName) + " -C " + folder.path().string() + " create\n");
   EXPECT_EQ(folder.Listing(), "");
 }
 

@@ -159,5 +159,43 @@ TEST(CommandsInMemoryTest, ScriptsThatAreNoAnswers) {
   }
 }
 
+// Every error of answer says why under the message, how many answers are
+// saved, and how to go on.
+TEST(CommandsInMemoryTest, AnswerErrorsSayWhyAndHowToGoOn) {
+  const std::string program(kProgramName);
+  struct Case {
+    const char* name;
+    bool busy;
+    bool read_only;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"another run holds the folder", true, false,
+       "Ошибка: не могу сохранить ответ\nВ папке «work» сейчас работает другой запуск " + program +
+           " или TypeTest.exe. Дождитесь, пока он закончит, и продолжите: " + program +
+           " -C work answer\n"},
+      {"the sheet may not be replaced", false, true,
+       "Ошибка: не могу сохранить ответ\nОтвет не записан в kavopros.txt в папке «work» "
+       "(Отвечено пар: 0 из 72, эти ответы сохранены): kavopros.txt защищён от записи или занят "
+       "другой программой. Снимите защиту или закройте его в другой программе и повторите: " +
+           program + " -C work answer\n"},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem fs;
+    fs.AddFile("work/kavopros.txt", testing::MakeAnswerFiles(std::nullopt).sheet, c.read_only);
+    fs.HoldLocksElsewhere(c.busy);
+    CommandRun run = RunOn(fs, {"-C", "work", "answer"}, "1\n");
+    EXPECT_EQ(run.status, 1) << c.name;
+    std::string err = run.err;
+    // The folder is shown in full; the test names it by what it ends with.
+    std::size_t start = err.find("«");
+    std::size_t end = err.find("work»");
+    if (start != std::string::npos && end != std::string::npos) {
+      err.replace(start, end - start, "«");
+    }
+    EXPECT_EQ(err, c.err) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace typetest
