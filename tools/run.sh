@@ -44,12 +44,14 @@ if [ ! -e "$sheet" ]; then
   cat <<TEXT
 
 Next:
-  1. Answer: in each pair of statements in
+  1. Answer pair by pair at the terminal (1 or 2 a pair, q to stop; the
+     type is determined when the last pair is answered):
+       $(typed answer)
+  2. Or edit the sheet yourself, keeping the asterisk before the statement
+     you agree with more in each pair of
        $sheet
-     keep the asterisk before the one you agree with more and delete the
-     other one's. The file is Windows-1251 text; on Linux see "Editing the
-     answer sheet on Linux" in README.md.
-  2. Determine the type:
+     (Windows-1251 text; on Linux see "Editing the answer sheet on Linux"
+     in README.md), then determine the type:
        $(typed determine)
 Running this script again keeps your answers. To see the dialog program
 without a display, tools/screenshot.sh takes a picture of it.
@@ -75,9 +77,10 @@ fi
 cat <<TEXT
 
 Next:
-  To answer:      keep one asterisk in each pair of $sheet
-                  (Windows-1251 text; on Linux see "Editing the answer sheet
-                  on Linux" in README.md)
+  To answer:      $(typed answer)
+                  (or keep one asterisk in each pair of $sheet: Windows-1251
+                  text; on Linux see "Editing the answer sheet on Linux" in
+                  README.md)
   To determine:   $(typed determine)
   To start over:  $(typed create --force)
                   (a new questionnaire in place of the sheet and its answers)
