@@ -1,12 +1,21 @@
 #!/bin/sh
 # Takes a picture of the main dialog, as Wine draws it on a private X display,
-# into docs/screenshot.png. Needs the windows build, wine, xvfb-run and
-# imagemagick.
+# into screenshot.png in the current folder (the README's picture only when
+# asked: tools/screenshot.sh TypeTest.exe docs/screenshot.png). Builds
+# TypeTest.exe when it is not there yet; needs wine, xvfb-run and imagemagick,
+# which tools/install-deps.sh installs.
 #   tools/screenshot.sh [TypeTest.exe [picture.png]]
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
-exe=$(realpath "${1:-$root/build/windows/app/TypeTest.exe}")
-picture=$(realpath -m "${2:-$root/docs/screenshot.png}")
+exe=${1:-$root/build/windows/app/TypeTest.exe}
+if [ ! -e "$exe" ] && [ -z "${1:-}" ]; then
+  echo "==> Building TypeTest.exe in build/windows first (several minutes the first time)"
+  "$root/tools/install-deps.sh"
+  (cd "$root" && cmake --preset windows >/dev/null && cmake --build --preset windows --target TypeTest)
+fi
+[ -e "$exe" ] || { echo "no program at $exe" >&2; exit 1; }
+exe=$(realpath "$exe")
+picture=$(realpath -m "${2:-screenshot.png}")
 
 # A prefix of its own, so that ending Wine here ends nothing else.
 export WINEPREFIX="$root/build/screenshot-wineprefix"
