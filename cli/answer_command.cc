@@ -8,6 +8,7 @@
 #include "cli/line_answers.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
+#include "cli/sheet_nearby.h"
 #include "cli/sheet_problems.h"
 #include "cli/terminal.h"
 #include "cli/write_failure.h"
@@ -100,10 +101,12 @@ std::string AnsweredSoFar(const AnswerRun& run, const WorkingFolder& folder) {
          ". Ответы сохранены; продолжить: " + folder.Command("answer") + "\n";
 }
 
-std::string WhySheetUnread(const WorkingFolder& folder, const Status& status) {
+std::string WhySheetUnread(FileSystem& file_system, const WorkingFolder& folder,
+                           const Status& status) {
   if (status.error() == FileError::kNotFound) {
     return "В папке " + folder.Shown() +
-           " нет опросника kavopros.txt: сначала создайте его: " + folder.Command("create") + "\n";
+           " нет опросника kavopros.txt: сначала создайте его: " + folder.Command("create") + "\n" +
+           SheetNearby(file_system, folder, "answer");
   }
   return "kavopros.txt в папке " + folder.Shown() + " не читается: " + ReasonInRussian(status) +
          "\n";
@@ -151,7 +154,7 @@ int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& con
       return 1;
     case Outcome::kBadSheet:
       console.Err(Cp1251ToUtf8(kBadAnswerFiles) + "\n");
-      console.Err(WhySheetUnread(folder, run.status));
+      console.Err(WhySheetUnread(file_system, folder, run.status));
       return 1;
     case Outcome::kNotSaved:
       console.Err(Cp1251ToUtf8(kAnswerNotSaved) + "\n");

@@ -9,6 +9,7 @@
 #include "cli/typetest_command.h"
 #include "model/answer_sheet_pairs.h"
 #include "model/cp1251.h"
+#include "model/utf8.h"
 #include "testing/answer_files.h"
 #include "testing/memory_file_system.h"
 
@@ -194,6 +195,24 @@ TEST(CommandsInMemoryTest, AnswerErrorsSayWhyAndHowToGoOn) {
       err.replace(start, end - start, "«");
     }
     EXPECT_EQ(err, c.err) << c.name;
+  }
+}
+
+// Run one folder too high, the command says where the questionnaire is.
+TEST(CommandsInMemoryTest, ASheetInWorkBesideIsNamed) {
+  MemoryFileSystem fs;
+  testing::AnswerFileBytes files = testing::MakeAnswerFiles(testing::kSampleSheetChoices);
+  fs.AddFile("checkout/work/kavopros.txt", files.sheet);
+  fs.AddFile("checkout/work/kavopros.bin", files.codes);
+  const std::string program(kProgramName);
+  // checkout/work, or checkout\work on Windows.
+  const std::string work = Utf8(std::filesystem::path("checkout") / "work");
+  for (const char* command : {"determine", "answer"}) {
+    CommandRun run = RunOn(fs, {"-C", "checkout", command});
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_TRUE(run.err.ends_with("Опросник есть в папке work рядом: " + program + " -C " + work +
+                                  " " + command + "\n"))
+        << run.err;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
 #include "cli/result_explanation.h"
+#include "cli/sheet_nearby.h"
 #include "cli/sheet_problems.h"
 #include "cli/shown_messages.h"
 #include "cli/write_failure.h"
@@ -45,13 +46,15 @@ std::string Recreate(const WorkingFolder& folder, const DetermineTypeReport& rep
          Pairs(report.answered()) + "), и создайте опросник заново: " + folder.Command("create");
 }
 
-std::string WhyAnswerFilesUnread(const WorkingFolder& folder, const DetermineTypeReport& report) {
+std::string WhyAnswerFilesUnread(FileSystem& file_system, const WorkingFolder& folder,
+                                 const DetermineTypeReport& report) {
   const std::filesystem::path failed = report.status.path().filename();
   std::string in_folder = " в папке " + folder.Shown();
   if (!report.sheet_found && !report.codes_found) {
     return "В папке " + folder.Shown() + " нет опросника kavopros.txt: сначала " +
            (report.bank_found ? "" : "положите туда файл с утверждениями kavtest.dat, затем ") +
-           "создайте опросник: " + folder.Command("create") + "\n";
+           "создайте опросник: " + folder.Command("create") + "\n" +
+           SheetNearby(file_system, folder, "determine");
   }
   if (!report.sheet_found) {
     return "В папке " + folder.Shown() +
@@ -98,7 +101,7 @@ std::string UnderError(FileSystem& file_system, const WorkingFolder& folder,
                "TypeTest.exe. Дождитесь, пока он закончит, и повторите: " +
                folder.Command("determine") + "\n";
       }
-      return WhyAnswerFilesUnread(folder, report);
+      return WhyAnswerFilesUnread(file_system, folder, report);
     case DetermineOutcome::kSheetFilledWrongly:
       if (report.stop.fault == SheetFault::kNone) {
         return WrongEncoding(report.encoding, folder.Command("determine"));
