@@ -25,6 +25,10 @@ bool IsPlain(unsigned char byte) {
   if (byte >= 0x80) return true;
   if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9'))
     return true;
+#ifdef _WIN32
+  // The path separator, and nothing special to cmd.exe.
+  if (byte == '\\') return true;
+#endif
   return std::string_view("_-./:,+@%=").find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
