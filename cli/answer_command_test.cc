@@ -8,6 +8,7 @@
 
 #include "cli/dichotomy_bars.h"
 #include "cli/program_name.h"
+#include "cli/scripted_console.h"
 #include "cli/typetest_command.h"
 #include "model/answer_sheet_format.h"
 #include "model/answer_sheet_pairs.h"
@@ -20,18 +21,7 @@ namespace {
 
 using testing::ScratchFolder;
 
-struct ScriptedConsole : Console {
-  explicit ScriptedConsole(std::string script) : input(std::move(script)) {}
-  void Out(std::string_view utf8) override { out += utf8; }
-  void Err(std::string_view utf8) override { err += utf8; }
-  std::istream& In() override { return input; }
-  bool OutIsTerminal() const override { return out_is_terminal; }
-
-  std::istringstream input;
-  std::string out;
-  std::string err;
-  bool out_is_terminal = false;
-};
+using testing::ScriptedConsole;
 
 struct Answered {
   int status;

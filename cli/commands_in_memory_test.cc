@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/program_name.h"
+#include "cli/scripted_console.h"
 #include "cli/typetest_command.h"
 #include "model/answer_sheet_pairs.h"
 #include "model/cp1251.h"
@@ -16,18 +17,7 @@
 namespace typetest {
 namespace {
 
-struct ScriptedConsole : Console {
-  explicit ScriptedConsole(std::string script) : input(std::move(script)) {}
-  void Out(std::string_view utf8) override { out += utf8; }
-  void Err(std::string_view utf8) override { err += utf8; }
-  std::istream& In() override { return input; }
-  bool InFailed() const override { return in_failed; }
-
-  std::istringstream input;
-  std::string out;
-  std::string err;
-  bool in_failed = false;
-};
+using testing::ScriptedConsole;
 
 struct CommandRun {
   int status;
