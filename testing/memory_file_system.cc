@@ -240,7 +240,10 @@ void MemoryFileSystem::AddFolder(const std::filesystem::path& folder) {
       live_[key] = node;
       durable_[key] = node;
     }
-    key = ParentKey(key);
+    // An absolute path ends at "/", its own parent.
+    std::string parent = ParentKey(key);
+    if (parent == key) break;
+    key = parent;
   }
 }
 
