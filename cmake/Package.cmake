@@ -13,6 +13,8 @@ string(REPLACE "\n" "\r\n" guide_text "${guide_text}")
 string(ASCII 239 187 191 byte_order_mark)
 file(WRITE ${guide} "${byte_order_mark}${guide_text}")
 
+# Packing builds what the package holds, not every test program.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 install(TARGETS TypeTest typetest RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/kavtest.dat ${guide} DESTINATION .)
 

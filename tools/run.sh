@@ -22,10 +22,10 @@ if [ -n "${TYPETEST_PROGRAM:-}" ]; then
   typetest="$TYPETEST_PROGRAM"
 else
   "$repo/tools/install-deps.sh"
-  stage "Building the command line program in build/native (a minute the first time)"
+  stage "Building the command line program in build/native (one to three minutes the first time)"
   cd "$repo"
   cmake --preset native >/dev/null
-  cmake --build --preset native --target typetest >/dev/null
+  cmake --build --preset native --target typetest
   typetest="$repo/build/native/cli/typetest"
 fi
 
