@@ -50,7 +50,9 @@ class OutputCommit {
     Status status = fs_.Rename(NewFile(0), Target(0));
     if (!status.ok()) return status;
     outputs_[0]->handed_over_ = true;
-    fs_.SyncFolder(folder_);  // the move has happened; durability is best effort
+    // The move has happened and cannot be taken back: a failed sync is not
+    // reported, but without one a power cut could undo a move reported done.
+    fs_.SyncFolder(folder_);
     return Status::Ok();
   }
 
