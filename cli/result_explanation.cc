@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "cli/word_wrap.h"
 #include "model/cp1251.h"
 #include "model/statement_code.h"
 #include "score/scoring.h"
@@ -13,6 +14,8 @@ namespace typetest {
 namespace {
 
 constexpr int kEvenSplit = 50;
+// The widest line of the explanation, its indent included.
+constexpr int kExplanationWidth = 76;
 
 constexpr std::string_view kGeneral =
     "\n"
@@ -33,9 +36,11 @@ std::string OtherPoleLine(const Scores& scores, int dichotomy) {
   std::array<int, kDichotomyCount> poles = scores.pole;
   int other = poles[dichotomy] ^ 1;
   poles[dichotomy] = other;
-  return "  " + Cp1251ToUtf8(PoleName(scores.pole[dichotomy])) + ": 50% — с полюсом «" +
-         Cp1251ToUtf8(PoleName(other)) + "» вышел бы тип «" +
-         Cp1251ToUtf8(TypeName(TypeOfPoles(poles))) + "».\n";
+  // Wrapped as the lines above it are.
+  return WrapText(Cp1251ToUtf8(PoleName(scores.pole[dichotomy])) + ": 50% — с полюсом «" +
+                      Cp1251ToUtf8(PoleName(other)) + "» вышел бы тип «" +
+                      Cp1251ToUtf8(TypeName(TypeOfPoles(poles))) + "».",
+                  kExplanationWidth, "  ", "  ");
 }
 
 }  // namespace

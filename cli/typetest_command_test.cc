@@ -252,9 +252,10 @@ TEST(TypetestCommandTest, CreateThenDetermineFromEndToEnd) {
   std::string explanation = run.out.substr(result.size());
   EXPECT_TRUE(explanation.starts_with("\nКак читать результат:\n")) << explanation;
   EXPECT_NE(explanation.find("Процент типа — среднее этих четырёх процентов"), std::string::npos);
-  EXPECT_NE(explanation.find("  Сенсорика: 50% — с полюсом «Интуиция» вышел бы тип «Этико-"
-                             "интуитивный экстраверт (ЭИЭ) - Наставник (Эрвиан)».\n"),
-            std::string::npos)
+  EXPECT_NE(
+      explanation.find("  Сенсорика: 50% — с полюсом «Интуиция» вышел бы тип «Этико-интуитивный\n"
+                       "  экстраверт (ЭИЭ) - Наставник (Эрвиан)».\n"),
+      std::string::npos)
       << explanation;
   EXPECT_EQ(explanation.find("Этика: 50%"), std::string::npos);
   EXPECT_NE(explanation.find("не диагноз"), std::string::npos);
