@@ -9,6 +9,10 @@
 
 namespace typetest {
 
+// Every commit record is commit.<16 hex digits>.typetest-record; nothing else
+// in the folder is taken for one.
+constexpr std::string_view kRecordName = "commit";
+
 // Reaches into the outputs it commits; see the protocol in commit.h.
 class OutputCommit {
  public:
@@ -63,7 +67,7 @@ class OutputCommit {
       entries.push_back({outputs_[i]->name_, outputs_[i]->side_name_,
                          exists[i] ? SideName(outputs_[i]->name_, id, SideKind::kOld) : ""});
     }
-    std::filesystem::path record = folder_ / SideName("commit", id, SideKind::kRecord);
+    std::filesystem::path record = folder_ / SideName(kRecordName, id, SideKind::kRecord);
     Status status = WriteRecord(record, EncodeCommitRecord(entries));
     if (!status.ok()) {
       fs_.Remove(record);
@@ -247,7 +251,7 @@ Status MendFolder(FileSystem& file_system, const std::filesystem::path& folder,
   bool records_found = false;
   for (const std::string& name : names) {
     if (!status.ok()) return status;
-    if (!IsSideName(name, SideKind::kRecord)) continue;
+    if (!IsSideNameOf(name, kRecordName, SideKind::kRecord)) continue;
     records_found = true;
     bool untouched = false;
     status = MendRecord(file_system, folder, folder / name, outputs, &untouched);
