@@ -2,7 +2,7 @@
 # Builds everything and runs every test: natively with g++, again with clang
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets,
 # then the Windows build under Wine on a virtual display. Each stage says
-# what it does before it starts; the whole takes about ten minutes.
+# what it does before it starts; the whole takes 25 to 35 minutes on 2 cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
