@@ -5,6 +5,7 @@
 #include "answer/answer_flow.h"
 #include "answer/answer_sheet_save.h"
 #include "cli/answer_screen.h"
+#include "cli/folder_access.h"
 #include "cli/line_answers.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
@@ -108,6 +109,7 @@ std::string WhySheetUnread(FileSystem& file_system, const WorkingFolder& folder,
            " нет опросника kavopros.txt: сначала создайте его: " + folder.Command("create") + "\n" +
            SheetNearby(file_system, folder, "answer");
   }
+  if (auto why = WhyFolderUnusable(folder, status, "answer")) return *why;
   return "kavopros.txt в папке " + folder.Shown() + " не читается: " + ReasonInRussian(status) +
          "\n";
 }
@@ -121,6 +123,20 @@ std::string WhyAnswerUnsaved(FileSystem& file_system, const WorkingFolder& folde
     return "В папке " + folder.Shown() + " сейчас работает другой запуск " +
            std::string(kProgramName) + " или TypeTest.exe. Дождитесь, пока он закончит, и " +
            "продолжите: " + folder.Command("answer") + "\n";
+  }
+  if (auto why = WhyFolderUnusable(folder, run.status, "answer")) return saved + ". " + *why;
+  const bool folder_unwritable = run.status.error() == FileError::kReadOnlyFileSystem ||
+                                 (run.status.error() == FileError::kPermission &&
+                                  run.status.path().filename() != kAnswerSheetName);
+  if (folder_unwritable) {
+    // Answering elsewhere needs the questionnaire there.
+    return "Ответ не записан в kavopros.txt в папке " + folder.Shown() + " (" + saved + "): " +
+           (run.status.error() == FileError::kReadOnlyFileSystem
+                ? "диск открыт только для чтения"
+                : "в папке нельзя создавать файлы (отказано в доступе)") +
+           ". Скопируйте kavopros.txt и kavopros.bin в папку, куда можно писать, и продолжите "
+           "там: " +
+           CommandElsewhere("answer") + "\n";
   }
   if (run.status.ok()) {
     // The sheet refused the edit: see the answering section of the README.

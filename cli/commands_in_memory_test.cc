@@ -83,6 +83,40 @@ TEST(CommandsInMemoryTest, TheFolderGivenMustBeAFolder) {
             program + ": «file» — это файл, а не папка\n");
 }
 
+// A folder whose names may not be read still holds its files: no command
+// takes it for an empty folder or a damaged questionnaire.
+TEST(CommandsInMemoryTest, AFolderThatCannotBeListedIsNamed) {
+  const std::string program(kProgramName);
+  const std::string why =
+      "нельзя просмотреть: нет права читать список её файлов. Файлы в ней не тронуты. ";
+  struct Case {
+    const char* command;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"create", "Ошибка: не могу создать опросник\n"},
+      {"determine", "Ошибка: плохой файл с ответами\n"},
+      {"answer", "Ошибка: плохой файл с ответами\n"},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem fs;
+    testing::AnswerFileBytes files = testing::MakeAnswerFiles(testing::kSampleSheetChoices);
+    fs.AddFile("work/kavtest.dat", Bank());
+    fs.AddFile("work/kavopros.txt", files.sheet);
+    fs.AddFile("work/kavopros.bin", files.codes);
+    fs.SetMode("work", 0300);
+    const auto before = fs.Everything();
+    CommandRun run = RunOn(fs, {"-C", "work", c.command}, "1\n");
+    EXPECT_EQ(run.status, 1) << c.command;
+    EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
+    EXPECT_NE(run.err.find(why), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("и повторите: " + program + " -C work " + c.command + "\n"))
+        << run.err;
+    EXPECT_EQ(run.err.find("--force"), std::string::npos) << run.err;
+    EXPECT_EQ(fs.Everything(), before) << c.command;
+  }
+}
+
 TEST(CommandsInMemoryTest, DetermineReadsTheFilesItWasGiven) {
   MemoryFileSystem fs;
   testing::AnswerFileBytes files = testing::MakeAnswerFiles(testing::kSampleSheetChoices);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/folder_access.h"
 #include "cli/foreign_records.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
@@ -71,6 +72,7 @@ std::string WhyBankUnread(const WorkingFolder& folder, const Status& status) {
 
 std::string WhyQuestionnaireUnwritten(FileSystem& file_system, const WorkingFolder& folder,
                                       const Status& status) {
+  if (auto why = WhyFolderUnusable(folder, status, "create")) return *why;
   return WhyNotWritten(file_system, folder, status,
                        {"create",
                         {kAnswerSheetName, kCodeFileName, kPrintableQuestionnaireName},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/dichotomy_bars.h"
+#include "cli/folder_access.h"
 #include "cli/foreign_records.h"
 #include "cli/os_reason.h"
 #include "cli/program_name.h"
@@ -101,6 +102,7 @@ std::string UnderError(FileSystem& file_system, const WorkingFolder& folder,
                "TypeTest.exe. Дождитесь, пока он закончит, и повторите: " +
                folder.Command("determine") + "\n";
       }
+      if (auto why = WhyFolderUnusable(folder, report.status, "determine")) return *why;
       return WhyAnswerFilesUnread(file_system, folder, report);
     case DetermineOutcome::kSheetFilledWrongly:
       if (report.stop.fault == SheetFault::kNone) {

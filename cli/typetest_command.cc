@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/create_command.h"
 #include "cli/determine_command.h"
+#include "cli/os_reason.h"
 #include "cli/program_name.h"
 #include "cli/shell_quoting.h"
 #include "cli/working_folder.h"
@@ -31,10 +32,24 @@ bool FolderMissing(FileSystem& file_system, const std::filesystem::path& folder,
   if (folder.empty()) return false;
   Status status = file_system.IsFolder(folder);
   if (status.ok()) return false;
-  console.Err(std::string(kProgramName) + ": " +
-              (status.error() == FileError::kNotARegularFile
-                   ? "«" + Printable(Utf8(folder)) + "» — это файл, а не папка\n"
-                   : "папка «" + Printable(Utf8(folder)) + "» не найдена\n"));
+  const std::string named = "«" + Printable(Utf8(folder)) + "»";
+  std::string why;
+  switch (status.error()) {
+    case FileError::kNotFound:
+      why = "папка " + named + " не найдена";
+      break;
+    case FileError::kNotARegularFile:
+      why = named + " — это файл, а не папка";
+      break;
+    default:
+      // The system's own words say more here than "an input/output error".
+      why =
+          "папка " + named + " недоступна: " +
+          (status.error() == FileError::kIo && !status.detail().empty() ? status.detail()
+                                                                        : ReasonInRussian(status));
+      break;
+  }
+  console.Err(std::string(kProgramName) + ": " + why + "\n");
   return true;
 }
 

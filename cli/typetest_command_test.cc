@@ -167,6 +167,16 @@ TEST(TypetestCommandTest, AFolderThatIsNotThereIsARunTimeError) {
   EXPECT_EQ(file.status, 1);
   EXPECT_EQ(file.err,
             Program() + ": «" + (folder / "plain").string() + "» — это файл, а не папка\n");
+
+#ifndef _WIN32
+  // Two links that name each other lead nowhere, but not for want of a folder.
+  std::filesystem::create_symlink("loop2", folder / "loop1");
+  std::filesystem::create_symlink("loop1", folder / "loop2");
+  CommandRun loop = RunWith({"-C", (folder / "loop1").string(), "determine"});
+  EXPECT_EQ(loop.status, 1);
+  EXPECT_EQ(loop.err, Program() + ": папка «" + (folder / "loop1").string() +
+                          "» недоступна: ссылки замыкаются в круг\n");
+#endif
 }
 
 TEST(TypetestCommandTest, CreateReportsInUtf8WithItsStatus) {

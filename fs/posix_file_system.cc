@@ -243,7 +243,11 @@ class PosixFileSystem : public FileSystem {
   Status IsFolder(const std::filesystem::path& path) override {
     std::filesystem::path name = FolderOrCurrent(path);
     struct stat status;
-    if (::stat(name.c_str(), &status) != 0) return FromErrno(name);
+    if (::stat(name.c_str(), &status) != 0) {
+      // Here a loop of links, not a link where none may stand.
+      if (errno == ELOOP) return Status::Error(FileError::kIo, name, "ссылки замыкаются в круг");
+      return FromErrno(name);
+    }
     if (!S_ISDIR(status.st_mode))
       return Status::Error(FileError::kNotARegularFile, name, "not a folder");
     return Status::Ok();

@@ -402,9 +402,14 @@ Status MemoryFileSystem::IsFolder(const std::filesystem::path& path) {
   return Status::Ok();
 }
 
+// A folder without its read bit may be entered but not listed or opened,
+// as on a POSIX disk.
 Status MemoryFileSystem::ListFolder(const std::filesystem::path& folder,
                                     std::vector<std::string>* names) {
   Status status = IsFolder(folder);
+  if (status.ok() && (Find(folder)->mode & 0400) == 0) {
+    return Status::Error(FileError::kPermission, folder);
+  }
   if (status.ok()) *names = Names(folder);
   return status;
 }
@@ -413,6 +418,10 @@ Status MemoryFileSystem::LockFolder(const std::filesystem::path& folder, std::ch
                                     std::unique_ptr<FolderLock>* lock) {
   Status status = Begin(folder);
   if (!status.ok()) return status;
+  Node* node = Find(folder);
+  if (node != nullptr && node->folder && (node->mode & 0400) == 0) {
+    return Status::Error(FileError::kPermission, folder);
+  }
   if (locks_held_elsewhere_) return Status::Error(FileError::kBusy, folder);
   *lock = std::make_unique<MemoryFolderLock>();
   return Status::Ok();
