@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "fs/commit.h"
@@ -16,8 +17,13 @@ namespace {
 // sheet onto a file that is still open.
 Status ReadSheet(FileSystem& file_system, const std::filesystem::path& folder, std::string* bytes) {
   std::unique_ptr<ReadableFile> sheet;
-  Status status = file_system.OpenForReading(folder / kAnswerSheetName, &sheet);
+  Status status = file_system.OpenForReading(folder / kAnswerSheetName, &sheet, kSheetHeadLimit);
   if (!status.ok()) return status;
+  // Each answer rewrites the whole sheet from memory.
+  if (sheet->size() > kSheetHeadLimit) {
+    return Status::Error(FileError::kTooLarge, folder / kAnswerSheetName,
+                         std::to_string(sheet->size() >> 20) + " МБ, а опросник — около 15 КБ");
+  }
   bytes->assign(sheet->bytes());
   return sheet->CheckIntact();
 }

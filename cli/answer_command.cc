@@ -110,6 +110,15 @@ std::string WhySheetUnread(FileSystem& file_system, const WorkingFolder& folder,
            SheetNearby(file_system, folder, "answer");
   }
   if (auto why = WhyFolderUnusable(folder, status, "answer")) return *why;
+  if (status.error() == FileError::kTooLarge) {
+    return "kavopros.txt в папке " + folder.Shown() +
+           " слишком велик, чтобы переписывать его при "
+           "каждом ответе (" +
+           status.detail() +
+           "). Уберите из него всё, что стоит после "
+           "последней пары, и продолжите: " +
+           folder.Command("answer") + "\n";
+  }
   return "kavopros.txt в папке " + folder.Shown() + " не читается: " + ReasonInRussian(status) +
          "\n";
 }

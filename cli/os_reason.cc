@@ -22,6 +22,8 @@ std::string ReasonInRussian(const Status& status) {
       return "диск открыт только для чтения";
     case FileError::kDamaged:
       return status.detail().empty() ? "файл повреждён" : "файл повреждён: " + status.detail();
+    case FileError::kTooLarge:
+      return "файл слишком велик" + (status.detail().empty() ? "" : " (" + status.detail() + ")");
     case FileError::kIo:
       return status.detail().empty() ? "ошибка ввода-вывода"
                                      : "ошибка ввода-вывода (" + status.detail() + ")";

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,7 +24,10 @@ namespace typetest {
 class ReadableFile {
  public:
   virtual ~ReadableFile() = default;
+  // The file's bytes, or its first ones when it was opened with a limit.
   virtual std::string_view bytes() const = 0;
+  // The whole file's size, however much of it bytes() holds.
+  virtual std::uint64_t size() const { return bytes().size(); }
   // kDamaged when the file shrank while it was mapped: the bytes past its
   // new end then read as zeros instead of stopping the program.
   virtual Status CheckIntact() const = 0;
@@ -53,9 +57,14 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // Folders, pipes and devices are refused (kNotARegularFile); links are followed.
+  // Folders, pipes and devices are refused (kNotARegularFile); links are
+  // followed. Only the first `most_bytes` are read or mapped: what lies
+  // beyond costs neither memory nor address space.
   virtual Status OpenForReading(const std::filesystem::path& path,
-                                std::unique_ptr<ReadableFile>* file) = 0;
+                                std::unique_ptr<ReadableFile>* file, std::size_t most_bytes) = 0;
+  Status OpenForReading(const std::filesystem::path& path, std::unique_ptr<ReadableFile>* file) {
+    return OpenForReading(path, file, SIZE_MAX);
+  }
 
   // A file that did not exist, created under exactly this name: never
   // through a link, never onto a pipe or device.

@@ -75,16 +75,23 @@ class Descriptor {
 
 class MappedFile : public ReadableFile {
  public:
-  MappedFile(std::filesystem::path path, int fd, const char* data, std::size_t size)
-      : path_(std::move(path)), fd_(fd), data_(data), size_(size), guard_(data, size) {}
-  ~MappedFile() override { ::munmap(const_cast<char*>(data_), size_); }
-  std::string_view bytes() const override { return {data_, size_}; }
+  MappedFile(std::filesystem::path path, int fd, const char* data, std::size_t mapped,
+             std::uint64_t size)
+      : path_(std::move(path)),
+        fd_(fd),
+        data_(data),
+        mapped_(mapped),
+        size_(size),
+        guard_(data, mapped) {}
+  ~MappedFile() override { ::munmap(const_cast<char*>(data_), mapped_); }
+  std::string_view bytes() const override { return {data_, mapped_}; }
+  std::uint64_t size() const override { return size_; }
   // A read past the new end faults; one within the last page reads zeros
   // without a fault, so the size is asked as well.
   Status CheckIntact() const override {
     struct stat status;
     bool same_size =
-        ::fstat(fd_.get(), &status) == 0 && static_cast<std::size_t>(status.st_size) == size_;
+        ::fstat(fd_.get(), &status) == 0 && static_cast<std::uint64_t>(status.st_size) == size_;
     if (same_size && !guard_.Faulted()) return Status::Ok();
     return Status::Error(FileError::kDamaged, path_, "файл укоротился, пока его читали");
   }
@@ -93,15 +100,21 @@ class MappedFile : public ReadableFile {
   std::filesystem::path path_;
   Descriptor fd_;
   const char* data_;
-  std::size_t size_;
+  std::size_t mapped_;
+  std::uint64_t size_;
   MappingGuard guard_;
 };
 
-Status ReadWhole(int fd, std::size_t size, const std::filesystem::path& path, std::string* bytes) {
-  bytes->resize(size);
+// At most `most` bytes, however many there are.
+Status ReadStart(int fd, std::size_t size, std::size_t most, const std::filesystem::path& path,
+                 std::string* bytes) {
+  bytes->resize(std::min(size, most));
   std::size_t done = 0;
   while (true) {
-    if (done == bytes->size()) bytes->resize(done + 4096);  // it may have grown
+    if (done == bytes->size()) {
+      if (done >= most) break;
+      bytes->resize(std::min(done + 4096, most));  // it may have grown
+    }
     ssize_t got = ::read(fd, bytes->data() + done, bytes->size() - done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return FromErrno(path);
@@ -162,8 +175,9 @@ class PosixFolderLock : public FolderLock {
 
 class PosixFileSystem : public FileSystem {
  public:
-  Status OpenForReading(const std::filesystem::path& path,
-                        std::unique_ptr<ReadableFile>* file) override {
+  using FileSystem::OpenForReading;
+  Status OpenForReading(const std::filesystem::path& path, std::unique_ptr<ReadableFile>* file,
+                        std::size_t most_bytes) override {
     // Non-blocking, so that a pipe cannot hold the open up.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return FromErrno(path);
@@ -172,19 +186,22 @@ class PosixFileSystem : public FileSystem {
     if (!S_ISREG(status.st_mode)) {
       return Status::Error(FileError::kNotARegularFile, path, "not a regular file");
     }
-    auto size = static_cast<std::size_t>(status.st_size);
-    if (status.st_size >= kSmallestMappedFile) {
-      void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size, most_bytes));
+    if (wanted >= kSmallestMappedFile) {
+      void* data = ::mmap(nullptr, wanted, PROT_READ, MAP_PRIVATE, fd.get(), 0);
       if (data != MAP_FAILED) {
-        *file =
-            std::make_unique<MappedFile>(path, fd.Release(), static_cast<const char*>(data), size);
+        *file = std::make_unique<MappedFile>(path, fd.Release(), static_cast<const char*>(data),
+                                             wanted, size);
         return Status::Ok();
       }
     }
     std::string bytes;
-    Status status_of_read = ReadWhole(fd.get(), size, path, &bytes);
+    Status status_of_read = ReadStart(fd.get(), wanted, most_bytes, path, &bytes);
     if (!status_of_read.ok()) return status_of_read;
-    *file = std::make_unique<CopiedFile>(std::move(bytes));
+    // A file that grew while it was read is as long as what was read of it.
+    const std::uint64_t read_size = std::max<std::uint64_t>(size, bytes.size());
+    *file = std::make_unique<CopiedFile>(std::move(bytes), read_size);
     return Status::Ok();
   }
 

@@ -19,6 +19,7 @@ enum class FileError {
   kPermission,          // permission bits, an immutable file, a file held by another program
   kReadOnlyFileSystem,  // the whole disk is mounted or protected read-only
   kDamaged,             // the bytes are not what they must be; the detail says how
+  kTooLarge,            // larger than any file of ours; read no further
   kIo,                  // any other failure; the detail holds the system's own words
 };
 

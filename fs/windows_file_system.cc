@@ -90,14 +90,17 @@ class Handle {
 // mapped file cannot shrink under the reader.
 class MappedFile : public ReadableFile {
  public:
-  MappedFile(const char* data, std::size_t size) : data_(data), size_(size) {}
+  MappedFile(const char* data, std::size_t mapped, std::uint64_t size)
+      : data_(data), mapped_(mapped), size_(size) {}
   ~MappedFile() override { UnmapViewOfFile(data_); }
-  std::string_view bytes() const override { return {data_, size_}; }
+  std::string_view bytes() const override { return {data_, mapped_}; }
+  std::uint64_t size() const override { return size_; }
   Status CheckIntact() const override { return Status::Ok(); }
 
  private:
   const char* data_;
-  std::size_t size_;
+  std::size_t mapped_;
+  std::uint64_t size_;
 };
 
 class WindowsWritableFile : public WritableFile {
@@ -175,8 +178,9 @@ std::wstring LockName(const std::filesystem::path& folder) {
 
 class WindowsFileSystem : public FileSystem {
  public:
-  Status OpenForReading(const std::filesystem::path& path,
-                        std::unique_ptr<ReadableFile>* file) override {
+  using FileSystem::OpenForReading;
+  Status OpenForReading(const std::filesystem::path& path, std::unique_ptr<ReadableFile>* file,
+                        std::size_t most_bytes) override {
     DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
       return Status::Error(FileError::kNotARegularFile, path, "a folder");
@@ -190,16 +194,18 @@ class WindowsFileSystem : public FileSystem {
     }
     LARGE_INTEGER size;
     if (!GetFileSizeEx(handle.get(), &size)) return FromLastError(path);
-    if (size.QuadPart >= kSmallestMappedFile) {
+    const auto whole = static_cast<std::uint64_t>(size.QuadPart);
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(whole, most_bytes));
+    if (wanted >= kSmallestMappedFile) {
       Handle mapping(CreateFileMappingW(handle.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
-      void* data = mapping.valid() ? MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, 0) : nullptr;
+      void* data =
+          mapping.valid() ? MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, wanted) : nullptr;
       if (data != nullptr) {
-        *file = std::make_unique<MappedFile>(static_cast<const char*>(data),
-                                             static_cast<std::size_t>(size.QuadPart));
+        *file = std::make_unique<MappedFile>(static_cast<const char*>(data), wanted, whole);
         return Status::Ok();
       }
     }
-    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::string bytes(wanted, '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
       DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 30));
@@ -211,7 +217,7 @@ class WindowsFileSystem : public FileSystem {
       done += got;
     }
     bytes.resize(done);
-    *file = std::make_unique<CopiedFile>(std::move(bytes));
+    *file = std::make_unique<CopiedFile>(std::move(bytes), whole);
     return Status::Ok();
   }
 

@@ -106,9 +106,13 @@ Status WritePairs(TextReader& source, const std::filesystem::path& source_path,
 CreateReport KeptSheet(const CreateQuestionnaireSettings& settings, FileSystem& file_system) {
   CreateReport report;
   std::unique_ptr<ReadableFile> sheet;
-  if (!file_system.OpenForReading(settings.folder / kAnswerSheetName, &sheet).ok()) return report;
-  report.sheet_encoding = DetectSheetEncoding(sheet->bytes());
-  report.answered = CountAnswered(FindSheetPairs(SkipUtf8ByteOrderMark(sheet->bytes())));
+  if (!file_system.OpenForReading(settings.folder / kAnswerSheetName, &sheet, kSheetHeadLimit)
+           .ok()) {
+    return report;
+  }
+  const std::string_view head = SheetHead(sheet->bytes());
+  report.sheet_encoding = DetectSheetEncoding(head);
+  report.answered = CountAnswered(FindSheetPairs(SkipUtf8ByteOrderMark(head)));
   if (report.sheet_encoding == SheetEncoding::kUtf16 || report.answered > 0) {
     report.outcome = CreateOutcome::kSheetKept;
   }

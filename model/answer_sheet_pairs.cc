@@ -4,6 +4,7 @@
 
 #include "model/answer_sheet_format.h"
 #include "model/line_class.h"
+#include "model/sheet_encoding.h"
 #include "model/text_pieces.h"
 
 namespace typetest {
@@ -37,6 +38,14 @@ std::vector<SheetPair> FindSheetPairs(std::string_view sheet, std::int64_t* last
   }
   if (last_line != nullptr) *last_line = pieces.line();
   return pairs;
+}
+
+std::string_view SheetHead(std::string_view sheet) {
+  std::string_view head = sheet.substr(0, kSheetHeadLimit);
+  std::string_view text = SkipUtf8ByteOrderMark(head);
+  std::vector<SheetPair> pairs = FindSheetPairs(text);
+  if (static_cast<int>(pairs.size()) < kSheetPairCount) return head;
+  return head.substr(0, head.size() - text.size() + pairs.back().lines[1].end);
 }
 
 int CountAnswered(const std::vector<SheetPair>& pairs) {

@@ -38,6 +38,15 @@ struct SheetPair {
 // 0 when it has none.
 std::vector<SheetPair> FindSheetPairs(std::string_view sheet, std::int64_t* last_line = nullptr);
 
+// A sheet is about 15 KB; this much leaves room for any notes a user adds
+// and still bounds what a command reads, whatever stands in the folder.
+inline constexpr std::size_t kSheetHeadLimit = 1 << 20;
+
+// The bytes of `sheet` that the commands read: through the end of its 72nd
+// pair (a byte-order mark before it included), and never more than
+// kSheetHeadLimit. Whatever follows is copied as it is, never examined.
+std::string_view SheetHead(std::string_view sheet);
+
 // How many of `pairs` are answered.
 int CountAnswered(const std::vector<SheetPair>& pairs);
 

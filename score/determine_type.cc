@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fs/folder_hold.h"
+#include "model/answer_sheet_pairs.h"
 #include "model/cp1251.h"
 
 namespace typetest {
@@ -27,7 +28,7 @@ class Determination {
     report_.status = HoldFolder(fs_, settings_.folder, kOutputNames, &lock, &report_.left_alone);
     if (!report_.status.ok()) return report_;
     if (!OpenAnswerFiles()) return report_;
-    std::string_view sheet = sheet_->bytes();
+    const std::string_view sheet = head_ = SheetHead(sheet_->bytes());
     report_.pairs = FindSheetPairs(SkipUtf8ByteOrderMark(sheet));
     report_.encoding = DetectSheetEncoding(sheet);
     // The reader would take a byte-order mark for a statement line, and
@@ -46,7 +47,7 @@ class Determination {
 
  private:
   bool OpenAnswerFiles() {
-    report_.status = fs_.OpenForReading(Path(kAnswerSheetName), &sheet_);
+    report_.status = fs_.OpenForReading(Path(kAnswerSheetName), &sheet_, kSheetHeadLimit);
     report_.sheet_found = report_.status.error() != FileError::kNotFound;
     if (report_.status.ok()) {
       report_.status = fs_.OpenForReading(Path(kCodeFileName), &codes_);
@@ -69,13 +70,12 @@ class Determination {
     std::unique_ptr<ReadableFile> bank;
     if (!fs_.OpenForReading(Path(kStatementSourceName), &bank).ok()) return false;
     report_.bank_found = true;
-    report_.origin = CompareSheetWithBank(sheet_->bytes(), codes_->bytes(), bank->bytes());
+    report_.origin = CompareSheetWithBank(head_, codes_->bytes(), bank->bytes());
     return SeemsFromAnotherQuestionnaire(report_.origin);
   }
 
   DetermineTypeReport Score() {
-    SheetReading reading =
-        ReadAnswerSheetBytes(sheet_->bytes(), codes_->bytes(), Path(kCodeFileName));
+    SheetReading reading = ReadAnswerSheetBytes(head_, codes_->bytes(), Path(kCodeFileName));
     for (const ReadableFile* file : {sheet_.get(), codes_.get()}) {
       Status intact = file->CheckIntact();
       if (!intact.ok()) reading = {SheetOutcome::kBadAnswerFiles, {}, {}, intact};
@@ -106,6 +106,7 @@ class Determination {
   FileSystem& fs_;
   std::unique_ptr<ReadableFile> sheet_;
   std::unique_ptr<ReadableFile> codes_;
+  std::string_view head_;  // what is read of the sheet
   DetermineTypeReport report_;
 };
 

@@ -305,13 +305,14 @@ MemoryFileSystem::Node* MemoryFileSystem::Find(const std::filesystem::path& path
 }
 
 Status MemoryFileSystem::OpenForReading(const std::filesystem::path& path,
-                                        std::unique_ptr<ReadableFile>* file) {
+                                        std::unique_ptr<ReadableFile>* file,
+                                        std::size_t most_bytes) {
   Status status = Begin(path);
   if (!status.ok()) return status;
   Node* node = Find(path);
   if (node == nullptr) return Status::Error(FileError::kNotFound, path);
   if (node->folder) return Status::Error(FileError::kNotARegularFile, path);
-  *file = std::make_unique<CopiedFile>(node->bytes);
+  *file = std::make_unique<CopiedFile>(node->bytes.substr(0, most_bytes), node->bytes.size());
   return Status::Ok();
 }
 

@@ -66,8 +66,9 @@ class MemoryFileSystem : public FileSystem {
   int operations() const { return operations_; }
   bool crashed() const { return crash_after_ >= 0 && operations_ > crash_after_; }
 
-  Status OpenForReading(const std::filesystem::path& path,
-                        std::unique_ptr<ReadableFile>* file) override;
+  using FileSystem::OpenForReading;
+  Status OpenForReading(const std::filesystem::path& path, std::unique_ptr<ReadableFile>* file,
+                        std::size_t most_bytes) override;
   Status CreateExclusive(const std::filesystem::path& path,
                          std::unique_ptr<WritableFile>* file) override;
   Status CheckReplaceable(const std::filesystem::path& path, bool* exists) override;
