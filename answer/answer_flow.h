@@ -20,6 +20,7 @@ struct AnswerEvent {
     kLeave,       // stop here; also the end of a script
     kBadLine,     // a script line that is no answer
     kInputError,  // the script could not be read
+    kRedraw,      // show the pair again, as the screen changed
   };
   Kind kind = Kind::kLeave;
   int line = 0;  // of a script: the line's number, from 1

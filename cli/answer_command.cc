@@ -22,6 +22,10 @@ namespace {
 
 using Outcome = AnswerRun::Outcome;
 
+// One short line, so that it fits where the pairs do not; the screen is
+// drawn again once the window is larger.
+constexpr std::string_view kTooSmall = "Окно мало: нужно 40×8";
+
 class KeyAnswers : public AnswerSource {
  public:
   explicit KeyAnswers(RawTerminal& terminal) : terminal_(terminal) {}
@@ -39,6 +43,8 @@ class KeyAnswers : public AnswerSource {
         case Key::kLeave:
         case Key::kClosed:
           return {Kind::kLeave};
+        case Key::kResized:
+          return {Kind::kRedraw};
         case Key::kOther:
           break;  // nothing else does anything
       }
@@ -56,8 +62,15 @@ class Screen : public AnswerView {
   void ShowPair(const PairOnScreen& pair) override {
     // Without a way to clear, each pair follows the last one down the screen.
     console_.Out(clear_.empty() ? "\n" : clear_);
-    console_.Out(AnswerScreen(pair, ScreenWidth(), console_.Rows()));
     shown_ = true;
+    const int rows = console_.Rows();
+    if (!clear_.empty() &&
+        (console_.Columns() < kLeastColumns || (rows > 0 && rows < kLeastRows))) {
+      console_.Out(kTooSmall);
+      return;
+    }
+    console_.Out(
+        AnswerScreen(pair, ScreenWidth(), clear_.empty() ? 0 : rows, console_.ShowsBlocks()));
   }
 
   // The result then stands alone; a screen never drawn stays as it is.
@@ -91,7 +104,8 @@ AnswerRun AnswerByKeys(FileSystem& file_system, const WorkingFolder& folder, Con
   RawTerminal terminal;
   if (!terminal.ok()) return AnswerByLines(file_system, folder, console);
   KeyAnswers keys(terminal);
-  Screen screen(console, terminal.ClearScreen());
+  // In the locale's own encoding the pairs follow each other as plain blocks of lines.
+  Screen screen(console, console.ShowsBlocks() ? terminal.ClearScreen() : "");
   AnswerRun run = AnswerPairs(file_system, folder.path(), keys, screen);
   if (run.outcome == Outcome::kAllAnswered) screen.ClearIfShown();
   return run;

@@ -18,6 +18,8 @@ constexpr std::string_view kChangedElsewhere =
     "стал.";
 constexpr std::string_view kKeys =
     "1 или 2 — выбрать,  Backspace — назад,  q — выйти (ответы сохранены)";
+// For a screen too low to give the keys more than one line of 39 columns.
+constexpr std::string_view kShortKeys = "1 или 2,  Backspace — назад,  q — выйти";
 
 // A sheet is the user's file: a control character in it (an escape above
 // all) must not reach the terminal as a command. 0x98 is no character in
@@ -31,11 +33,11 @@ std::string Shown(std::string_view statement) {
   return Cp1251ToUtf8(text);
 }
 
-std::string ProgressLine(const PairOnScreen& pair, int width) {
+std::string ProgressLine(const PairOnScreen& pair, int width, bool bar) {
   std::string line = "Пара " + std::to_string(pair.number) + " из " + std::to_string(pair.count);
   int cells =
       std::min(kMostBarCells, width - DisplayColumns(line) - static_cast<int>(kBarGap.size()));
-  if (cells >= kLeastBarCells) {
+  if (bar && cells >= kLeastBarCells) {
     line += std::string(kBarGap) + BlockBar(pair.answered, pair.count, cells);
   }
   return line + "\n";
@@ -59,14 +61,15 @@ std::string FirstLines(const std::string& text, int most, int width) {
   if (!kept.empty() && DisplayColumns(kept) >= width) {
     while (IsUtf8Continuation(kept.back())) kept.pop_back();
     kept.pop_back();
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
   }
   return kept + "…\n";
 }
 
 }  // namespace
 
-std::string AnswerScreen(const PairOnScreen& pair, int width, int height) {
-  std::string progress = ProgressLine(pair, width);
+std::string AnswerScreen(const PairOnScreen& pair, int width, int height, bool bar) {
+  std::string progress = ProgressLine(pair, width, bar);
   if (pair.changed_elsewhere) progress += WrapText(std::string(kChangedElsewhere), width);
   std::string first = WrapText(Shown(pair.first), width, "1  ", "   ");
   std::string second = WrapText(Shown(pair.second), width, "2  ", "   ");
@@ -75,6 +78,10 @@ std::string AnswerScreen(const PairOnScreen& pair, int width, int height) {
     // The cursor ends on a line of its own below the text; one line more
     // and the progress line would scroll away.
     int room = height - 1 - LineCount(progress) - 2 - LineCount(keys);
+    if (room < 3 && LineCount(keys) > 1 && DisplayColumns(kShortKeys) <= width) {
+      room += LineCount(keys) - 1;
+      keys = std::string(kShortKeys) + "\n";
+    }
     int first_lines = std::min(LineCount(first), std::max(1, room / 2));
     first = FirstLines(first, first_lines, width);
     second = FirstLines(second, std::max(1, room - first_lines), width);

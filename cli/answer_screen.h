@@ -20,7 +20,13 @@ namespace typetest {
 
 // The screen's text in UTF-8, every line within `width` columns and, when
 // `height` is not 0, fewer lines than `height` as long as each statement
-// keeps one.
-std::string AnswerScreen(const PairOnScreen& pair, int width, int height = 0);
+// keeps one. `bar` false leaves the bar out, for a terminal whose encoding
+// has no block characters.
+std::string AnswerScreen(const PairOnScreen& pair, int width, int height = 0, bool bar = true);
+
+// The smallest terminal the screen fits: the progress line and the start of
+// both statements stay in view.
+inline constexpr int kLeastColumns = 40;
+inline constexpr int kLeastRows = 8;
 
 }  // namespace typetest

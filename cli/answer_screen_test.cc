@@ -56,6 +56,23 @@ TEST(AnswerScreenTest, LongStatementsAreCutSoThatTheProgressLineStays) {
             AnswerScreen({3, 72, 2, first, second}, 40));
 }
 
+// On the smallest terminal the answer command draws on (one column is left
+// free), the keys shrink to one line rather than push the progress away.
+TEST(AnswerScreenTest, TheSmallestTerminalKeepsProgressAndBothStatements) {
+  const std::string first = Cp1251("Я заранее составляю список покупок и держусь его.").str();
+  const std::string second = Cp1251("Я решаю, что купить, уже в магазине, глядя на полки.").str();
+  EXPECT_EQ(AnswerScreen({3, 72, 2, first, second}, kLeastColumns - 1, kLeastRows),
+            "Пара 3 из 72   █░░░░░░░░░░░░░░░░░░░░░░░\n"
+            "\n"
+            "1  Я заранее составляю список покупок…\n"
+            "2  Я решаю, что купить, уже в магазине,\n"
+            "   глядя на полки.\n"
+            "\n"
+            "1 или 2,  Backspace — назад,  q — выйти\n");
+  EXPECT_TRUE(
+      AnswerScreen({3, 72, 2, first, second}, 79, 0, false).starts_with("Пара 3 из 72\n\n"));
+}
+
 TEST(AnswerScreenTest, ControlCharactersOfTheSheetNeverReachTheTerminal) {
   std::string screen = AnswerScreen({1, 1, 0, "\x1B]0;title\x07\x98x", "a\tb\x7F"}, 79);
   EXPECT_NE(screen.find("1  ]0;title x\n2  a b\n"), std::string::npos) << screen;

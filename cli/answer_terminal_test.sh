@@ -176,5 +176,46 @@ for _ in $(seq 1 100); do [ -s "$work/pipe.after" ] && break; sleep 0.1; done
 cmp -s "$work/pipe.before" "$work/pipe.after" ||
   fail "pipe: terminal not restored: $(cat "$work/pipe.before") became $(cat "$work/pipe.after")"
 
+# The screen follows the window: too small, it says so in one line; larger
+# again, the pair comes back with its progress line on top.
+new_questionnaire
+start_answer resize
+tmux_ resize-window -t resize -x 30 -y 6
+wait_for resize "Окно мало: нужно 40×8"
+tmux_ resize-window -t resize -x 40 -y 8
+wait_for resize "Пара 1 из 72"
+screen resize | head -n 1 | grep -q "^Пара 1 из 72" || fail "resize: progress line scrolled away"
+screen resize | grep -q "^2  " || fail "resize: statement 2 not in view at 40x8"
+tmux_ send-keys -t resize q
+expect_end resize 0
+
+# Without cursor codes (TERM=dumb, or the output a file) the pairs follow
+# each other down the screen and nothing but text is written.
+new_questionnaire
+rm -f "$work/dumb".*
+tmux_ new-session -d -s dumb -x 80 -y 24 \
+  "cd '$folder' && TERM=dumb '$typetest' answer; echo \$? > '$work/dumb.status'; exec sleep 600"
+wait_for dumb "Пара 1 из 72"
+tmux_ send-keys -t dumb 1
+wait_for dumb "Пара 2 из 72"
+screen dumb | grep -q "Пара 1 из 72" || fail "TERM=dumb: the screen was cleared"
+tmux_ send-keys -t dumb q
+wait_for dumb "Отвечено пар: 1 из 72"
+tmux_ new-session -d -s file -x 80 -y 24 \
+  "cd '$folder' && '$typetest' answer > '$work/file.out'; exec sleep 600"
+sleep 1
+tmux_ send-keys -t file 2 q
+for _ in $(seq 1 100); do grep -q "Отвечено пар" "$work/file.out" 2>/dev/null && break; sleep 0.1; done
+grep -q "Пара 2 из 72" "$work/file.out" || fail "output to a file: no pair written"
+if grep -q $'\x1b' "$work/file.out"; then fail "output to a file: cursor codes written"; fi
+
+# A terminal set to another encoding reads the text in its own.
+if locale -a 2>/dev/null | grep -qix "ru_RU.koi8r"; then
+  said=$(cd "$folder" && echo 1 | LC_ALL=ru_RU.KOI8-R "$typetest" answer | iconv -f KOI8-R -t UTF-8)
+  case "$said" in "Отвечено пар: "*) ;; *) fail "KOI8-R locale: $said" ;; esac
+else
+  echo "no ru_RU.KOI8-R locale here: its case skipped"
+fi
+
 [ "$failures" = 0 ] && echo "answer at the terminal: all right"
 [ "$failures" = 0 ]

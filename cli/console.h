@@ -27,10 +27,22 @@ class Console {
   virtual int Columns() const { return 80; }
   // Its height; 0 when unknown.
   virtual int Rows() const { return 0; }
+  // The text reaches the user in an encoding that has the progress bar's
+  // block characters.
+  virtual bool ShowsBlocks() const { return true; }
 };
 
+// On POSIX the text is written in the encoding of the user's locale (LANG,
+// LC_CTYPE, LC_ALL): a terminal set to KOI8-R or Windows-1251 reads Russian
+// right. The plain C locale says nothing of the terminal, which is then
+// taken to be UTF-8, as nearly all are.
 class StandardConsole : public Console {
  public:
+  StandardConsole();
+  ~StandardConsole() override;
+  StandardConsole(const StandardConsole&) = delete;
+  StandardConsole& operator=(const StandardConsole&) = delete;
+
   void Out(std::string_view utf8) override;
   void Err(std::string_view utf8) override;
   std::istream& In() override;
@@ -39,6 +51,12 @@ class StandardConsole : public Console {
   bool OutIsTerminal() const override;
   int Columns() const override;
   int Rows() const override;
+  bool ShowsBlocks() const override { return converter_ == nullptr; }
+
+ private:
+  std::string InLocaleEncoding(std::string_view utf8) const;
+
+  void* converter_ = nullptr;  // an iconv_t from UTF-8, when the locale is not UTF-8
 };
 
 }  // namespace typetest

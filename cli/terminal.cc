@@ -12,7 +12,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <iterator>
+#include <string_view>
 #endif
 
 namespace typetest {
@@ -85,18 +87,46 @@ void ReleaseSignals() {
   }
 }
 
+// Set by SIGWINCH, which interrupts the wait for a key.
+volatile sig_atomic_t g_resized = 0;
+struct sigaction g_previous_resize;
+
+extern "C" void NoteResize(int) { g_resized = 1; }
+
+// Without SA_RESTART, so that a read waiting for a key returns at once.
+void CatchResizes() {
+  struct sigaction action = {};
+  action.sa_handler = NoteResize;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGWINCH, &action, &g_previous_resize);
+}
+
+void ReleaseResizes() { sigaction(SIGWINCH, &g_previous_resize, nullptr); }
+
+bool CursorCodesWork() {
+  const char* term = std::getenv("TERM");
+  return IsTerminal(STDOUT_FILENO) && term != nullptr && *term != '\0' &&
+         std::string_view(term) != "dumb";
+}
+
 bool ByteWaiting(int milliseconds) {
   pollfd input = {STDIN_FILENO, POLLIN, 0};
   return poll(&input, 1, milliseconds) > 0;
 }
 
-// False at the end of input and on a read error.
-bool ReadByte(unsigned char* byte) {
+enum class ByteRead { kByte, kResized, kEnd };
+
+// kEnd at the end of input and on a read error.
+ByteRead ReadByte(unsigned char* byte) {
   for (;;) {
     ssize_t got = read(STDIN_FILENO, byte, 1);
-    if (got == 1) return true;
-    if (got < 0 && errno == EINTR) continue;
-    return false;
+    if (got == 1) return ByteRead::kByte;
+    if (got < 0 && errno == EINTR) {
+      if (g_resized == 0) continue;
+      g_resized = 0;
+      return ByteRead::kResized;
+    }
+    return ByteRead::kEnd;
   }
 }
 
@@ -105,7 +135,7 @@ bool ReadByte(unsigned char* byte) {
 Key AfterEscape() {
   if (!ByteWaiting(50)) return Key::kLeave;
   unsigned char byte = 0;
-  while (ByteWaiting(10) && ReadByte(&byte)) {
+  while (ByteWaiting(10) && ReadByte(&byte) == ByteRead::kByte) {
   }
   return Key::kOther;
 }
@@ -146,7 +176,8 @@ RawTerminal::RawTerminal() {
   if (!GetConsoleMode(g_input, &g_input_mode)) return;
   g_output_changed = false;
   SetConsoleCtrlHandler(RestoreOnBreak, TRUE);
-  DWORD keys = g_input_mode & ~(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+  DWORD keys = (g_input_mode & ~(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT)) |
+               ENABLE_WINDOW_INPUT;
   if (!SetConsoleMode(g_input, keys)) {
     SetConsoleCtrlHandler(RestoreOnBreak, FALSE);
     return;
@@ -170,6 +201,7 @@ Key RawTerminal::ReadKey() {
     INPUT_RECORD record;
     DWORD count = 0;
     if (!ReadConsoleInputW(g_input, &record, 1, &count) || count == 0) return Key::kClosed;
+    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT && can_clear_) return Key::kResized;
     if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) continue;
     WORD key = record.Event.KeyEvent.wVirtualKeyCode;
     wchar_t character = record.Event.KeyEvent.uChar.UnicodeChar;
@@ -207,19 +239,28 @@ RawTerminal::RawTerminal() {
     ReleaseSignals();
     return;
   }
-  can_clear_ = true;
+  can_clear_ = CursorCodesWork();
+  if (can_clear_) CatchResizes();
   ok_ = true;
 }
 
 RawTerminal::~RawTerminal() {
   if (!ok_) return;
+  if (can_clear_) ReleaseResizes();
   tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
   ReleaseSignals();
 }
 
 Key RawTerminal::ReadKey() {
   unsigned char byte = 0;
-  if (!ReadByte(&byte)) return Key::kClosed;
+  switch (ReadByte(&byte)) {
+    case ByteRead::kByte:
+      break;
+    case ByteRead::kResized:
+      return Key::kResized;
+    case ByteRead::kEnd:
+      return Key::kClosed;
+  }
   switch (byte) {
     case '1':
       return Key::kOne;

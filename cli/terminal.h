@@ -20,9 +20,10 @@ enum class Key {
   kOne,
   kTwo,
   kBackspace,
-  kLeave,   // q, Escape or Ctrl-C
-  kOther,   // any other key, arrows and function keys among them
-  kClosed,  // the terminal went away
+  kLeave,    // q, Escape or Ctrl-C
+  kOther,    // any other key, arrows and function keys among them
+  kResized,  // no key: the window changed its size
+  kClosed,   // the terminal went away
 };
 
 // Standard input switched to reading single key presses, without echo, and
@@ -45,7 +46,8 @@ class RawTerminal {
   Key ReadKey();
 
   // What moves the cursor home and clears the screen; empty when this
-  // terminal does not understand it.
+  // terminal does not understand it (TERM=dumb or unset) or the output is
+  // not the terminal. Only a screen that can be cleared is told of resizes.
   std::string_view ClearScreen() const;
 
  private:
