@@ -7,25 +7,45 @@
 
 #include "fs/commit.h"
 #include "fs/folder_hold.h"
+#include "fs/output_file.h"
 #include "model/answer_sheet_format.h"
 #include "model/answer_sheet_pairs.h"
 
 namespace typetest {
 namespace {
 
-// Copies the bytes and closes the file at once: Windows will not move a new
-// sheet onto a file that is still open.
-Status ReadSheet(FileSystem& file_system, const std::filesystem::path& folder, std::string* bytes) {
-  std::unique_ptr<ReadableFile> sheet;
-  Status status = file_system.OpenForReading(folder / kAnswerSheetName, &sheet, kSheetHeadLimit);
+constexpr std::size_t kCopyPart = 1 << 20;
+
+// Opens the sheet with only its start read, and refuses one too large to
+// rewrite at every answer.
+Status OpenSheet(FileSystem& file_system, const std::filesystem::path& folder,
+                 std::unique_ptr<ReadableFile>* sheet) {
+  const std::filesystem::path path = folder / kAnswerSheetName;
+  Status status = file_system.OpenForReading(path, sheet, kSheetHeadLimit);
   if (!status.ok()) return status;
-  // Each answer rewrites the whole sheet from memory.
-  if (sheet->size() > kSheetHeadLimit) {
-    return Status::Error(FileError::kTooLarge, folder / kAnswerSheetName,
-                         std::to_string(sheet->size() >> 20) + " МБ, а опросник — около 15 КБ");
+  if ((*sheet)->size() > kLargestSheetToAnswer) {
+    return Status::Error(FileError::kTooLarge, path,
+                         std::to_string((*sheet)->size() >> 20) + " МБ, а опросник — около 15 КБ");
   }
-  bytes->assign(sheet->bytes());
-  return sheet->CheckIntact();
+  return (*sheet)->CheckIntact();
+}
+
+// The new pairs, then the old sheet's rest from `from` on, as it is.
+Status WriteSheet(OutputFile& file, std::string_view pairs, const ReadableFile& sheet,
+                  std::uint64_t from, const std::filesystem::path& path) {
+  Status status = file.Create();
+  if (!status.ok()) return status;
+  file.Write(pairs);
+  std::string part;
+  for (std::uint64_t offset = from; offset < sheet.size(); offset += part.size()) {
+    status = sheet.ReadAt(offset, kCopyPart, &part);
+    if (!status.ok()) return status;
+    if (part.empty()) {
+      return Status::Error(FileError::kDamaged, path, "файл укоротился, пока его читали");
+    }
+    file.Write(part);
+  }
+  return sheet.CheckIntact();
 }
 
 }  // namespace
@@ -35,7 +55,10 @@ Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& fol
   std::unique_ptr<FolderLock> lock;
   Status status = HoldFolder(file_system, folder, kOutputNames, &lock);
   if (!status.ok()) return status;
-  return ReadSheet(file_system, folder, bytes);
+  std::unique_ptr<ReadableFile> sheet;
+  status = OpenSheet(file_system, folder, &sheet);
+  if (status.ok()) bytes->assign(SheetHead(sheet->bytes()));
+  return status;
 }
 
 std::optional<PairSeen> SeePair(std::string_view sheet, int pair) {
@@ -52,13 +75,23 @@ SavedAnswer SaveAnswer(FileSystem& file_system, const std::filesystem::path& fol
   std::unique_ptr<FolderLock> lock;
   Status status = HoldFolder(file_system, folder, kOutputNames, &lock);
   if (!status.ok()) return {SaveOutcome::kNotSaved, {}, status};
-  std::string earlier;
-  status = ReadSheet(file_system, folder, &earlier);
+  std::unique_ptr<ReadableFile> sheet;
+  status = OpenSheet(file_system, folder, &sheet);
   if (!status.ok()) return {SaveOutcome::kBadSheet, {}, status};
-  if (SeePair(earlier, pair) != seen) return {SaveOutcome::kSheetChanged, std::move(earlier), {}};
+  const std::string_view earlier = SheetHead(sheet->bytes());
+  if (SeePair(earlier, pair) != seen) {
+    return {SaveOutcome::kSheetChanged, std::string(earlier), {}};
+  }
   std::optional<std::string> answered = ChoosePair(earlier, pair, choice);
   if (!answered) return {SaveOutcome::kNotSaved, {}, {}};
-  if (*answered != earlier) status = ReplaceFile(file_system, folder, kAnswerSheetName, *answered);
+  if (*answered != earlier) {
+    OutputFile file(file_system, folder, std::string(kAnswerSheetName), OutputFile::Mode::kBinary);
+    status = WriteSheet(file, *answered, *sheet, earlier.size(), folder / kAnswerSheetName);
+    // Windows moves nothing onto a file that is still open.
+    sheet.reset();
+    OutputFile* const outputs[] = {&file};
+    if (status.ok()) status = CommitOutputs(file_system, folder, outputs);
+  }
   if (!status.ok()) return {SaveOutcome::kNotSaved, {}, status};
   return {SaveOutcome::kSaved, std::move(*answered), {}};
 }

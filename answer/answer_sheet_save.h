@@ -5,6 +5,7 @@
 // the one answer to what it finds.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,7 +20,13 @@ namespace typetest {
 // What the user is told when an answer could not be saved; Windows-1251.
 inline constexpr auto kAnswerNotSaved = Cp1251("Ошибка: не могу сохранить ответ");
 
-// Reads kavopros.txt in `folder` into *bytes.
+// A sheet is rewritten at every answer: its pairs from memory, whatever
+// follows them copied a part at a time. Past this size the copying would
+// make each answer slow, and such a sheet is refused (kTooLarge).
+inline constexpr std::uint64_t kLargestSheetToAnswer = 64 << 20;
+
+// Reads kavopros.txt in `folder` into *bytes: through its 72nd pair
+// (model/answer_sheet_pairs.h SheetHead), the part that answering sees.
 Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& folder,
                        std::string* bytes);
 
@@ -45,7 +52,7 @@ std::optional<PairSeen> SeePair(std::string_view sheet, int pair);
 
 struct SavedAnswer {
   SaveOutcome outcome = SaveOutcome::kNotSaved;
-  std::string sheet;  // for kSaved and kSheetChanged: the bytes now on disk
+  std::string sheet;  // for kSaved and kSheetChanged: the sheet now on disk, through its pairs
   Status status;      // what failed with which file, when a file operation did
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fs/folder_hold.h"
+#include "model/answer_sheet_pairs.h"
 #include "model/cp1251.h"
 #include "model/file_names.h"
 #include "testing/answer_files.h"
@@ -34,7 +35,7 @@ TEST(AnswerSheetSaveTest, EachSaveReadsTheSheetAfresh) {
   MemoryFileSystem fs = FolderWithSheet();
   SavedAnswer first = SaveAnswer(fs, kFolder, 0, SeenAsCreated(0), PairChoice::kFirst);
   ASSERT_EQ(first.outcome, SaveOutcome::kSaved);
-  EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), first.sheet);
+  EXPECT_EQ(SheetHead(*fs.FileBytes("work/kavopros.txt")), first.sheet);
 
   // Someone answers pair 2 in an editor between two answers here.
   std::string edited = *ChoosePair(first.sheet, 1, PairChoice::kSecond);
@@ -102,15 +103,29 @@ TEST(AnswerSheetSaveTest, AnAnswerLandsOnlyInThePairAsItWasSeen) {
     EXPECT_EQ(saved.outcome, c.outcome) << c.name;
     if (c.outcome == SaveOutcome::kSaved) continue;
     EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), c.sheet_now) << c.name;
-    EXPECT_EQ(saved.sheet, c.sheet_now) << c.name;
+    EXPECT_EQ(saved.sheet, SheetHead(c.sheet_now)) << c.name;
   }
+}
+
+// Only the pairs are held in memory; whatever follows them, even more than
+// is ever read at once, is copied as it is.
+TEST(AnswerSheetSaveTest, WhatFollowsThePairsIsCopiedAsItIs) {
+  std::string tail = "\r\n";
+  while (tail.size() <= 3 * kSheetHeadLimit) tail += ";заметка\r\n";
+  MemoryFileSystem fs;
+  fs.AddFile("work/kavopros.txt", SheetAsCreated() + tail);
+  SavedAnswer saved = SaveAnswer(fs, kFolder, 71, SeenAsCreated(71), PairChoice::kFirst);
+  ASSERT_EQ(saved.outcome, SaveOutcome::kSaved);
+  const std::string head(SheetHead(SheetAsCreated()));
+  EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), *ChoosePair(head, 71, PairChoice::kFirst) +
+                                                   SheetAsCreated().substr(head.size()) + tail);
 }
 
 TEST(AnswerSheetSaveTest, UnchangedSheetIsNotWritten) {
   MemoryFileSystem fs = FolderWithSheet();
   SavedAnswer reopened = SaveAnswer(fs, kFolder, 5, SeenAsCreated(5), PairChoice::kReopen);
   EXPECT_EQ(reopened.outcome, SaveOutcome::kSaved);
-  EXPECT_EQ(reopened.sheet, SheetAsCreated());
+  EXPECT_EQ(reopened.sheet, SheetHead(SheetAsCreated()));
   MemoryFileSystem untouched = FolderWithSheet();
   std::string bytes;
   ASSERT_TRUE(LoadAnswerSheet(untouched, kFolder, &bytes).ok());

@@ -135,6 +135,49 @@ for round in $(seq 1 8); do
   side_files "$folder" && fail "two-at-once (round $round): side file left"
 done
 
+# Two scripted answer runs at once on one sheet, one keeping the first
+# statement of every pair and one the second: each answer a run saved stays
+# in the sheet. A run whose pair was answered by the other meanwhile stops at
+# that input line, and saved exactly the lines before it.
+kept_counts() {  # folder: "<pairs keeping 1> <pairs keeping 2>"
+  tr -d '\r' < "$1/kavopros.txt" | LC_ALL=C grep -a -v -e '^;' -e '^[[:space:]]*$' |
+    awk '{ marked[NR % 2] = ($0 ~ /^[[:space:]]*\*/) }
+         NR % 2 == 0 { if (marked[1] && !marked[0]) one++; if (marked[0] && !marked[1]) two++ }
+         END { print one + 0, two + 0 }'
+}
+saved_by() {  # status stderr: the answers a run saved, or "all" when it finished
+  if [ "$1" = 0 ]; then echo all; return; fi
+  local line
+  line=$(sed -n 's/^Строка \([0-9]*\) ввода: kavopros.txt изменился в другом месте.*/\1/p' <<< "$2")
+  [ -n "$line" ] && echo $((line - 1)) || echo "failed"
+}
+# Paced, so that the two runs' answers interleave rather than one run
+# finishing before the other has begun.
+# A run that is done reads no more: the rest of its input goes unwritten.
+paced() {
+  trap '' PIPE
+  for _ in $(seq 1 72); do echo "$1" 2>/dev/null || return 0; sleep 0.005; done
+}
+folder="$work/two-answers"
+mkdir "$folder"
+cp "$(dirname "$0")/../data/kavtest.dat" "$folder/"
+for round in $(seq 1 6); do
+  "$typetest" -C "$folder" create --force >/dev/null || fail "two-answers: create failed"
+  paced 1 | "$typetest" -C "$folder" answer >/dev/null 2>"$work/ones" & ones=$!
+  paced 2 | "$typetest" -C "$folder" answer >/dev/null 2>"$work/twos" & twos=$!
+  wait "$ones"; ones_status=$?
+  wait "$twos"; twos_status=$?
+  read -r kept_one kept_two <<< "$(kept_counts "$folder")"
+  saved_one=$(saved_by "$ones_status" "$(cat "$work/ones")")
+  saved_two=$(saved_by "$twos_status" "$(cat "$work/twos")")
+  [ "$((kept_one + kept_two))" = 72 ] || fail "two-answers (round $round): $kept_one + $kept_two pairs answered"
+  for run in "ones $saved_one $kept_one" "twos $saved_two $kept_two"; do
+    set -- $run
+    [ "$2" = all ] || [ "$2" = "$3" ] ||
+      fail "two-answers (round $round): run $1 saved $2 answers, the sheet keeps $3 of them: $(cat "$work/$1")"
+  done
+done
+
 # A source that shrinks while create reads it: either create finished first,
 # or the source error with the earlier files untouched; never a crash.
 folder=$(fresh_folder shrinking-source 1000000)

@@ -21,7 +21,7 @@ bounded() {
 
 mkdir "$work/folder"
 cp "$bank" "$work/folder/kavtest.dat"
-(cd "$work/folder" && "$typetest" create >/dev/null && printf '1\n%.0s' {1..72} | "$typetest" answer >/dev/null) ||
+(cd "$work/folder" && "$typetest" create >/dev/null && cp kavopros.txt "$work/unanswered" && printf '1\n%.0s' {1..72} | "$typetest" answer >/dev/null) ||
   fail "the questionnaire could not be made and answered"
 cp "$work/folder/kavresult.txt" "$work/result"
 rm "$work/folder/kavresult.txt"
@@ -34,6 +34,16 @@ sheet=$(sha256sum < "$work/folder/kavopros.txt")
 bounded bash -c "echo 2 | '$typetest' answer"
 case "$said" in *"слишком велик"*) ;; *) fail "answer on a 1 GB sheet: $said" ;; esac
 [ "$(sha256sum < "$work/folder/kavopros.txt")" = "$sheet" ] || fail "answer changed the 1 GB sheet"
+
+# A sheet with a long tail is answered, the tail copied a part at a time.
+cp "$work/unanswered" "$work/folder/kavopros.txt"
+truncate -s 50M "$work/folder/kavopros.txt"
+bounded bash -c "echo 1 | '$typetest' answer" || fail "answer on a 50 MB sheet: $said"
+case "$said" in "Отвечено пар: 1 из 72."*) ;; *) fail "answer on a 50 MB sheet: $said" ;; esac
+# One asterisk less.
+[ "$(stat -c %s "$work/folder/kavopros.txt")" = $(((50 << 20) - 1)) ] || fail "answer cut the 50 MB sheet"
+[ "$(tail -c 1000 "$work/folder/kavopros.txt" | tr -d '\0' | wc -c)" = 0 ] ||
+  fail "answer changed the 50 MB sheet's tail"
 
 # What a power cut can leave: a sheet of zeros alone.
 rm "$work/folder/kavopros.txt"

@@ -28,6 +28,14 @@ class ReadableFile {
   virtual std::string_view bytes() const = 0;
   // The whole file's size, however much of it bytes() holds.
   virtual std::uint64_t size() const { return bytes().size(); }
+  // Up to `most` bytes from `offset`, which may lie past bytes(): how the
+  // rest of a file opened with a limit is copied, a part at a time. Fewer
+  // only at the file's end.
+  virtual Status ReadAt(std::uint64_t offset, std::size_t most, std::string* out) const {
+    std::string_view all = bytes();
+    out->assign(offset < all.size() ? all.substr(offset, most) : std::string_view());
+    return Status::Ok();
+  }
   // kDamaged when the file shrank while it was mapped: the bytes past its
   // new end then read as zeros instead of stopping the program.
   virtual Status CheckIntact() const = 0;

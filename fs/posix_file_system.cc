@@ -73,6 +73,22 @@ class Descriptor {
   int fd_;
 };
 
+// pread, for the bytes past what was mapped or read at the open.
+Status ReadPart(int fd, const std::filesystem::path& path, std::uint64_t offset, std::size_t most,
+                std::string* out) {
+  out->resize(most);
+  std::size_t done = 0;
+  while (done < most) {
+    ssize_t got = ::pread(fd, out->data() + done, most - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return FromErrno(path);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  out->resize(done);
+  return Status::Ok();
+}
+
 class MappedFile : public ReadableFile {
  public:
   MappedFile(std::filesystem::path path, int fd, const char* data, std::size_t mapped,
@@ -86,6 +102,9 @@ class MappedFile : public ReadableFile {
   ~MappedFile() override { ::munmap(const_cast<char*>(data_), mapped_); }
   std::string_view bytes() const override { return {data_, mapped_}; }
   std::uint64_t size() const override { return size_; }
+  Status ReadAt(std::uint64_t offset, std::size_t most, std::string* out) const override {
+    return ReadPart(fd_.get(), path_, offset, most, out);
+  }
   // A read past the new end faults; one within the last page reads zeros
   // without a fault, so the size is asked as well.
   Status CheckIntact() const override {
@@ -124,6 +143,25 @@ Status ReadStart(int fd, std::size_t size, std::size_t most, const std::filesyst
   bytes->resize(done);
   return Status::Ok();
 }
+
+// The start of a file, read at the open, with the file kept open for the rest.
+class StartOfFile : public ReadableFile {
+ public:
+  StartOfFile(std::filesystem::path path, int fd, std::string bytes, std::uint64_t size)
+      : path_(std::move(path)), fd_(fd), bytes_(std::move(bytes)), size_(size) {}
+  std::string_view bytes() const override { return bytes_; }
+  std::uint64_t size() const override { return size_; }
+  Status ReadAt(std::uint64_t offset, std::size_t most, std::string* out) const override {
+    return ReadPart(fd_.get(), path_, offset, most, out);
+  }
+  Status CheckIntact() const override { return Status::Ok(); }
+
+ private:
+  std::filesystem::path path_;
+  Descriptor fd_;
+  std::string bytes_;
+  std::uint64_t size_;
+};
 
 class PosixWritableFile : public WritableFile {
  public:
@@ -201,7 +239,7 @@ class PosixFileSystem : public FileSystem {
     if (!status_of_read.ok()) return status_of_read;
     // A file that grew while it was read is as long as what was read of it.
     const std::uint64_t read_size = std::max<std::uint64_t>(size, bytes.size());
-    *file = std::make_unique<CopiedFile>(std::move(bytes), read_size);
+    *file = std::make_unique<StartOfFile>(path, fd.Release(), std::move(bytes), read_size);
     return Status::Ok();
   }
 

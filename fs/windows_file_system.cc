@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 #include "fs/copied_file.h"
 #include "fs/file_system.h"
@@ -76,6 +77,7 @@ class Handle {
   Handle& operator=(const Handle&) = delete;
   HANDLE get() const { return handle_; }
   bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+  HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
   bool Reset() {
     HANDLE handle = handle_;
     handle_ = INVALID_HANDLE_VALUE;
@@ -88,18 +90,65 @@ class Handle {
 
 // Windows refuses to shorten a file while a view of it is mapped, so a
 // mapped file cannot shrink under the reader.
+// For the bytes past what was mapped or read at the open.
+Status ReadPart(HANDLE file, const std::filesystem::path& path, std::uint64_t offset,
+                std::size_t most, std::string* out) {
+  out->resize(most);
+  std::size_t done = 0;
+  while (done < most) {
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset + done);
+    at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(most - done, 1 << 30));
+    DWORD got = 0;
+    if (!ReadFile(file, out->data() + done, chunk, &got, &at)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      return FromLastError(path);
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  out->resize(done);
+  return Status::Ok();
+}
+
 class MappedFile : public ReadableFile {
  public:
-  MappedFile(const char* data, std::size_t mapped, std::uint64_t size)
-      : data_(data), mapped_(mapped), size_(size) {}
+  MappedFile(std::filesystem::path path, HANDLE file, const char* data, std::size_t mapped,
+             std::uint64_t size)
+      : path_(std::move(path)), file_(file), data_(data), mapped_(mapped), size_(size) {}
   ~MappedFile() override { UnmapViewOfFile(data_); }
   std::string_view bytes() const override { return {data_, mapped_}; }
   std::uint64_t size() const override { return size_; }
+  Status ReadAt(std::uint64_t offset, std::size_t most, std::string* out) const override {
+    return ReadPart(file_.get(), path_, offset, most, out);
+  }
   Status CheckIntact() const override { return Status::Ok(); }
 
  private:
+  std::filesystem::path path_;
+  Handle file_;
   const char* data_;
   std::size_t mapped_;
+  std::uint64_t size_;
+};
+
+// The start of a file, read at the open, with the file kept open for the rest.
+class StartOfFile : public ReadableFile {
+ public:
+  StartOfFile(std::filesystem::path path, HANDLE file, std::string bytes, std::uint64_t size)
+      : path_(std::move(path)), file_(file), bytes_(std::move(bytes)), size_(size) {}
+  std::string_view bytes() const override { return bytes_; }
+  std::uint64_t size() const override { return size_; }
+  Status ReadAt(std::uint64_t offset, std::size_t most, std::string* out) const override {
+    return ReadPart(file_.get(), path_, offset, most, out);
+  }
+  Status CheckIntact() const override { return Status::Ok(); }
+
+ private:
+  std::filesystem::path path_;
+  Handle file_;
+  std::string bytes_;
   std::uint64_t size_;
 };
 
@@ -201,7 +250,8 @@ class WindowsFileSystem : public FileSystem {
       void* data =
           mapping.valid() ? MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, wanted) : nullptr;
       if (data != nullptr) {
-        *file = std::make_unique<MappedFile>(static_cast<const char*>(data), wanted, whole);
+        *file = std::make_unique<MappedFile>(path, handle.Release(), static_cast<const char*>(data),
+                                             wanted, whole);
         return Status::Ok();
       }
     }
@@ -217,7 +267,7 @@ class WindowsFileSystem : public FileSystem {
       done += got;
     }
     bytes.resize(done);
-    *file = std::make_unique<CopiedFile>(std::move(bytes), whole);
+    *file = std::make_unique<StartOfFile>(path, handle.Release(), std::move(bytes), whole);
     return Status::Ok();
   }
 

@@ -304,6 +304,29 @@ MemoryFileSystem::Node* MemoryFileSystem::Find(const std::filesystem::path& path
   return found == live_.end() ? nullptr : found->second.get();
 }
 
+namespace {
+
+// The whole file copied at the open, of which bytes() shows the start.
+class MemoryReadableFile : public ReadableFile {
+ public:
+  MemoryReadableFile(std::string bytes, std::size_t shown)
+      : bytes_(std::move(bytes)), shown_(std::min(shown, bytes_.size())) {}
+  std::string_view bytes() const override { return std::string_view(bytes_).substr(0, shown_); }
+  std::uint64_t size() const override { return bytes_.size(); }
+  Status ReadAt(std::uint64_t offset, std::size_t most, std::string* out) const override {
+    out->assign(offset < bytes_.size() ? std::string_view(bytes_).substr(offset, most)
+                                       : std::string_view());
+    return Status::Ok();
+  }
+  Status CheckIntact() const override { return Status::Ok(); }
+
+ private:
+  std::string bytes_;
+  std::size_t shown_;
+};
+
+}  // namespace
+
 Status MemoryFileSystem::OpenForReading(const std::filesystem::path& path,
                                         std::unique_ptr<ReadableFile>* file,
                                         std::size_t most_bytes) {
@@ -312,7 +335,7 @@ Status MemoryFileSystem::OpenForReading(const std::filesystem::path& path,
   Node* node = Find(path);
   if (node == nullptr) return Status::Error(FileError::kNotFound, path);
   if (node->folder) return Status::Error(FileError::kNotARegularFile, path);
-  *file = std::make_unique<CopiedFile>(node->bytes.substr(0, most_bytes), node->bytes.size());
+  *file = std::make_unique<MemoryReadableFile>(node->bytes, most_bytes);
   return Status::Ok();
 }
 
