@@ -1,5 +1,6 @@
 #include "answer/answer_flow.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,13 +32,18 @@ class Sheet {
   }
 
   PairOnScreen OnScreen(int pair, bool changed_elsewhere) const {
+    const SheetPair& shown = pairs_[pair];
     return {pair + 1,
             PairCount(),
             CountAnswered(pairs_),
-            StatementText(bytes_, pairs_[pair].lines[0]),
-            StatementText(bytes_, pairs_[pair].lines[1]),
+            StatementText(bytes_, shown.lines[0]),
+            StatementText(bytes_, shown.lines[1]),
+            shown.answered() ? (shown.lines[0].marked ? 1 : 2) : 0,
             changed_elsewhere};
   }
+
+  bool Answered(int pair) const { return pairs_[pair].answered(); }
+  int PairCount() const { return static_cast<int>(pairs_.size()); }
 
   PairSeen Seen(int pair) const { return *SeePair(bytes_, pair); }
 
@@ -48,37 +54,46 @@ class Sheet {
   }
 
  private:
-  int PairCount() const { return static_cast<int>(pairs_.size()); }
-
   std::string bytes_;
   std::vector<SheetPair> pairs_;
 };
 
-// What an answer asks of the sheet while pair `shown` is on screen.
-struct Change {
-  int pair;
-  PairChoice choice;
-};
-
-// Nothing for Back on the first pair: there is no pair before it.
-std::optional<Change> ChangeFor(AnswerEvent::Kind kind, int shown) {
-  switch (kind) {
-    case AnswerEvent::Kind::kFirst:
-      return Change{shown, PairChoice::kFirst};
-    case AnswerEvent::Kind::kSecond:
-      return Change{shown, PairChoice::kSecond};
-    case AnswerEvent::Kind::kBack:
-      if (shown == 0) return std::nullopt;
-      return Change{shown - 1, PairChoice::kReopen};
-    default:
-      return std::nullopt;
-  }
+std::optional<PairChoice> ChoiceOf(AnswerEvent::Kind kind) {
+  if (kind == AnswerEvent::Kind::kFirst) return PairChoice::kFirst;
+  if (kind == AnswerEvent::Kind::kSecond) return PairChoice::kSecond;
+  return std::nullopt;
 }
+
+// Where the walk goes once pair `shown` is done with.
+class Walk {
+ public:
+  Walk(const Sheet& sheet, AnswerWalk walk)
+      : sheet_(sheet), every_(walk == AnswerWalk::kEveryPair) {}
+
+  int First() {
+    if (every_ && sheet_.PairCount() > 0) return 0;
+    return sheet_.NextOpen(0);
+  }
+  int After(int shown) {
+    if (every_ && shown + 1 < sheet_.PairCount()) return shown + 1;
+    every_ = false;
+    return sheet_.NextOpen(shown + 1);
+  }
+  // The sheet changed elsewhere: it is shown afresh.
+  int Afresh() {
+    every_ = false;
+    return sheet_.NextOpen(0);
+  }
+
+ private:
+  const Sheet& sheet_;
+  bool every_;
+};
 
 }  // namespace
 
 AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& folder,
-                      AnswerSource& source, AnswerView& view) {
+                      AnswerSource& source, AnswerView& view, AnswerWalk walk_kind) {
   Sheet sheet;
   std::string bytes;
   Status loaded = LoadAnswerSheet(file_system, folder, &bytes);
@@ -98,18 +113,31 @@ AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& fold
     return run;
   }
   sheet.Take(std::move(bytes));
+  Walk walk(sheet, walk_kind);
   bool changed_elsewhere = false;
-  for (int shown = sheet.NextOpen(0); shown >= 0;) {
+  for (int shown = walk.First(); shown >= 0;) {
     view.ShowPair(sheet.OnScreen(shown, changed_elsewhere));
     changed_elsewhere = false;
     AnswerEvent event = source.Next();
-    if (event.kind == AnswerEvent::Kind::kLeave) return sheet.Run(Outcome::kLeft);
-    if (event.kind == AnswerEvent::Kind::kBadLine) return sheet.Run(Outcome::kBadLine, event.line);
-    if (event.kind == AnswerEvent::Kind::kInputError) return sheet.Run(Outcome::kInputError);
-    std::optional<Change> change = ChangeFor(event.kind, shown);
-    if (!change) continue;
-    SavedAnswer saved =
-        SaveAnswer(file_system, folder, change->pair, sheet.Seen(change->pair), change->choice);
+    switch (event.kind) {
+      case AnswerEvent::Kind::kLeave:
+        return sheet.Run(Outcome::kLeft);
+      case AnswerEvent::Kind::kBadLine:
+        return sheet.Run(Outcome::kBadLine, event.line);
+      case AnswerEvent::Kind::kInputError:
+        return sheet.Run(Outcome::kInputError);
+      case AnswerEvent::Kind::kBack:
+        shown = std::max(0, shown - 1);
+        continue;
+      case AnswerEvent::Kind::kKeep:
+        if (sheet.Answered(shown)) shown = walk.After(shown);
+        continue;
+      default:
+        break;
+    }
+    std::optional<PairChoice> choice = ChoiceOf(event.kind);
+    if (!choice) continue;
+    SavedAnswer saved = SaveAnswer(file_system, folder, shown, sheet.Seen(shown), *choice);
     if (saved.outcome == SaveOutcome::kBadSheet) {
       return sheet.Run(Outcome::kBadSheet, 0, saved.status);
     }
@@ -120,11 +148,10 @@ AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& fold
     if (saved.outcome == SaveOutcome::kSheetChanged) {
       if (source.StopsWhenSheetChanges()) return sheet.Run(Outcome::kSheetChanged, event.line);
       changed_elsewhere = true;
-      shown = sheet.NextOpen(0);
+      shown = walk.Afresh();
       continue;
     }
-    bool reopened = change->choice == PairChoice::kReopen;
-    shown = reopened ? change->pair : sheet.NextOpen(change->pair + 1);
+    shown = walk.After(shown);
   }
   return sheet.Run(Outcome::kAllAnswered);
 }

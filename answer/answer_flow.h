@@ -16,7 +16,8 @@ struct AnswerEvent {
   enum class Kind {
     kFirst,       // keep statement 1
     kSecond,      // keep statement 2
-    kBack,        // go back one pair and open it again
+    kBack,        // go back one pair, showing the choice made there
+    kKeep,        // leave the answered pair shown as it is and go on
     kLeave,       // stop here; also the end of a script
     kBadLine,     // a script line that is no answer
     kInputError,  // the script could not be read
@@ -63,13 +64,22 @@ struct AnswerRun {
   Status status = {};
 };
 
-// Starts at the first open pair. After an answer it goes on to the next open
-// pair after it, then from the start; Back goes to the pair before the one
-// shown, whatever its state, and opens it. A sheet with no pair open needs
-// no answer at all. An answer is saved only into the pair as it was shown;
-// when the sheet changed elsewhere meanwhile, nothing is written and the
-// sheet is shown afresh from its first open pair, or a script stops.
+enum class AnswerWalk {
+  kOpenPairs,  // only the pairs still open
+  kEveryPair,  // every pair from the first, to see or change each answer
+};
+
+// Starts at the first open pair (kEveryPair: at the first pair). After an
+// answer, or Keep on an answered pair, it goes on to the next open pair
+// after it, then from the start (kEveryPair: to the next pair, and past the
+// last to whatever is still open). Back goes to the pair before the one
+// shown, changing nothing: an answered pair shows its choice, and a new
+// answer there replaces it. A sheet with no pair open needs no answer in
+// kOpenPairs. An answer is saved only into the pair as it was shown; when
+// the sheet changed elsewhere meanwhile, nothing is written and the sheet is
+// shown afresh from its first open pair, or a script stops.
 AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& folder,
-                      AnswerSource& source, AnswerView& view);
+                      AnswerSource& source, AnswerView& view,
+                      AnswerWalk walk = AnswerWalk::kOpenPairs);
 
 }  // namespace typetest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "answer/answer_sheet_edit.h"
@@ -35,6 +36,7 @@ struct Shown {
   int answered;
   std::string first;
   std::string sheet;
+  int chosen = 0;
   bool operator==(const Shown&) const = default;
 };
 
@@ -43,7 +45,7 @@ class RecordingView : public AnswerView {
   explicit RecordingView(const MemoryFileSystem& fs) : fs_(fs) {}
   void ShowPair(const PairOnScreen& pair) override {
     shown.push_back({pair.number, pair.answered, std::string(pair.first),
-                     fs_.FileBytes(kSheetPath).value_or("")});
+                     fs_.FileBytes(kSheetPath).value_or(""), pair.chosen});
     EXPECT_EQ(pair.count, count);
   }
   std::vector<Shown> shown;
@@ -70,14 +72,17 @@ struct Flow {
   std::vector<Shown> shown;
 };
 
-Flow RunFlow(MemoryFileSystem& fs, int count, std::vector<Kind> script) {
+Flow RunFlow(MemoryFileSystem& fs, int count, std::vector<Kind> script,
+             AnswerWalk walk = AnswerWalk::kOpenPairs) {
   ScriptedAnswers answers(std::move(script));
   RecordingView view(fs);
   view.count = count;
-  AnswerRun run = AnswerPairs(fs, "work", answers, view);
+  AnswerRun run = AnswerPairs(fs, "work", answers, view, walk);
   return {run, view.shown};
 }
 
+// Back shows the choice made and changes nothing; a new answer there
+// replaces it, and Keep goes on with it as it is.
 TEST(AnswerFlowTest, BackAndForthOnOnePair) {
   const std::string open = Sheet({0, 0, 0});
   const std::string first = Sheet({1, 0, 0});
@@ -86,21 +91,21 @@ TEST(AnswerFlowTest, BackAndForthOnOnePair) {
   fs.AddFile(kSheetPath, open);
 
   Flow flow = RunFlow(
-      fs, 3, {Kind::kBack, Kind::kFirst, Kind::kBack, Kind::kSecond, Kind::kBack, Kind::kFirst});
+      fs, 3, {Kind::kBack, Kind::kFirst, Kind::kBack, Kind::kSecond, Kind::kBack, Kind::kKeep});
 
   EXPECT_EQ(flow.run.outcome, Outcome::kLeft);
   EXPECT_EQ(flow.run.answered, 1);
   EXPECT_EQ(flow.run.pairs, 3);
   const std::vector<Shown> expected = {
       {1, 0, "s1", open},  // Back on the first pair does nothing
-      {1, 0, "s1", open},   {2, 1, "s2", first}, {1, 0, "s1", open},
-      {2, 1, "s2", second}, {1, 0, "s1", open},  {2, 1, "s2", first},
+      {1, 0, "s1", open},   {2, 1, "s2", first},     {1, 1, "s1", first, 1},
+      {2, 1, "s2", second}, {1, 1, "s1", second, 2}, {2, 1, "s2", second},
   };
   EXPECT_EQ(flow.shown, expected);
-  EXPECT_EQ(fs.FileBytes(kSheetPath), first);
+  EXPECT_EQ(fs.FileBytes(kSheetPath), second);
 }
 
-TEST(AnswerFlowTest, AnsweredPairsAreSkippedAndBackOpensAnyPair) {
+TEST(AnswerFlowTest, AnsweredPairsAreSkippedAndBackShowsAnyPair) {
   MemoryFileSystem fs;
   fs.AddFile(kSheetPath, Sheet({1, 0, 2, 0, 1}));
 
@@ -108,11 +113,34 @@ TEST(AnswerFlowTest, AnsweredPairsAreSkippedAndBackOpensAnyPair) {
 
   EXPECT_EQ(flow.run.outcome, Outcome::kAllAnswered);
   EXPECT_EQ(flow.run.answered, 5);
-  std::vector<std::pair<int, int>> seen;
-  for (const Shown& shown : flow.shown) seen.push_back({shown.number, shown.answered});
-  // Pair 4 after 2; Back from 4 opens 3 again; after 3 the next open is 4.
-  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{2, 3}, {4, 4}, {3, 3}, {4, 4}}));
+  std::vector<std::tuple<int, int, int>> seen;
+  for (const Shown& shown : flow.shown)
+    seen.push_back({shown.number, shown.answered, shown.chosen});
+  // Pair 4 after 2; Back from 4 shows 3 as answered; after 3 the next open is 4.
+  EXPECT_EQ(seen,
+            (std::vector<std::tuple<int, int, int>>{{2, 3, 0}, {4, 4, 0}, {3, 4, 2}, {4, 4, 0}}));
   EXPECT_EQ(fs.FileBytes(kSheetPath), Sheet({1, 2, 1, 2, 1}));
+}
+
+// Every pair from the first: an answer kept or changed, an open pair waits
+// for one, and past the last pair the walk ends when none is open.
+TEST(AnswerFlowTest, EveryPairCanBeSeenAndChanged) {
+  MemoryFileSystem fs;
+  fs.AddFile(kSheetPath, Sheet({1, 2, 0}));
+  Flow flow = RunFlow(fs, 3, {Kind::kKeep, Kind::kFirst, Kind::kKeep, Kind::kSecond},
+                      AnswerWalk::kEveryPair);
+  EXPECT_EQ(flow.run.outcome, Outcome::kAllAnswered);
+  std::vector<std::pair<int, int>> seen;
+  for (const Shown& shown : flow.shown) seen.push_back({shown.number, shown.chosen});
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 0}, {3, 0}}));
+  EXPECT_EQ(fs.FileBytes(kSheetPath), Sheet({1, 1, 2}));
+
+  MemoryFileSystem answered;
+  answered.AddFile(kSheetPath, Sheet({1, 2}));
+  Flow all = RunFlow(answered, 2, {Kind::kKeep, Kind::kKeep}, AnswerWalk::kEveryPair);
+  EXPECT_EQ(all.run.outcome, Outcome::kAllAnswered);
+  EXPECT_EQ(all.shown.size(), 2u);
+  EXPECT_EQ(answered.FileBytes(kSheetPath), Sheet({1, 2}));
 }
 
 TEST(AnswerFlowTest, NothingToAnswer) {

@@ -40,6 +40,8 @@ class KeyAnswers : public AnswerSource {
           return {Kind::kSecond};
         case Key::kBackspace:
           return {Kind::kBack};
+        case Key::kKeep:
+          return {Kind::kKeep};
         case Key::kLeave:
         case Key::kClosed:
           return {Kind::kLeave};
@@ -93,20 +95,22 @@ class NoScreen : public AnswerView {
   void ShowPair(const PairOnScreen&) override {}
 };
 
-AnswerRun AnswerByLines(FileSystem& file_system, const WorkingFolder& folder, Console& console) {
+AnswerRun AnswerByLines(FileSystem& file_system, const WorkingFolder& folder, Console& console,
+                        AnswerWalk walk) {
   LineAnswers lines(console.In(), [&console] { return console.InFailed(); });
   NoScreen nothing;
-  return AnswerPairs(file_system, folder.path(), lines, nothing);
+  return AnswerPairs(file_system, folder.path(), lines, nothing, walk);
 }
 
 // The terminal is given back before anything else is printed.
-AnswerRun AnswerByKeys(FileSystem& file_system, const WorkingFolder& folder, Console& console) {
+AnswerRun AnswerByKeys(FileSystem& file_system, const WorkingFolder& folder, Console& console,
+                       AnswerWalk walk) {
   RawTerminal terminal;
-  if (!terminal.ok()) return AnswerByLines(file_system, folder, console);
+  if (!terminal.ok()) return AnswerByLines(file_system, folder, console, walk);
   KeyAnswers keys(terminal);
   // In the locale's own encoding the pairs follow each other as plain blocks of lines.
   Screen screen(console, console.ShowsBlocks() ? terminal.ClearScreen() : "");
-  AnswerRun run = AnswerPairs(file_system, folder.path(), keys, screen);
+  AnswerRun run = AnswerPairs(file_system, folder.path(), keys, screen, walk);
   if (run.outcome == Outcome::kAllAnswered) screen.ClearIfShown();
   return run;
 }
@@ -178,9 +182,9 @@ std::string WhyAnswerUnsaved(FileSystem& file_system, const WorkingFolder& folde
 }  // namespace
 
 int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& console,
-              const std::function<int()>& determine) {
-  AnswerRun run = console.InIsTerminal() ? AnswerByKeys(file_system, folder, console)
-                                         : AnswerByLines(file_system, folder, console);
+              const std::function<int()>& determine, AnswerWalk walk) {
+  AnswerRun run = console.InIsTerminal() ? AnswerByKeys(file_system, folder, console, walk)
+                                         : AnswerByLines(file_system, folder, console, walk);
   switch (run.outcome) {
     case Outcome::kAllAnswered:
       return determine();

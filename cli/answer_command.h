@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "answer/answer_flow.h"
 #include "cli/console.h"
 #include "cli/working_folder.h"
 #include "fs/file_system.h"
@@ -16,6 +17,6 @@ namespace typetest {
 // the user leaves or the script ends first; 1 for a bad script line, a sheet
 // that cannot be read, or an answer that cannot be saved.
 int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& console,
-              const std::function<int()>& determine);
+              const std::function<int()>& determine, AnswerWalk walk = AnswerWalk::kOpenPairs);
 
 }  // namespace typetest

@@ -71,8 +71,13 @@ std::string FirstLines(const std::string& text, int most, int width) {
 std::string AnswerScreen(const PairOnScreen& pair, int width, int height, bool bar) {
   std::string progress = ProgressLine(pair, width, bar);
   if (pair.changed_elsewhere) progress += WrapText(std::string(kChangedElsewhere), width);
-  std::string first = WrapText(Shown(pair.first), width, "1  ", "   ");
-  std::string second = WrapText(Shown(pair.second), width, "2  ", "   ");
+  if (pair.chosen != 0) {
+    progress += WrapText("Выбрано " + std::to_string(pair.chosen) + " (*): Enter — оставить, " +
+                             std::to_string(3 - pair.chosen) + " — изменить",
+                         width);
+  }
+  std::string first = WrapText(Shown(pair.first), width, pair.chosen == 1 ? "1* " : "1  ", "   ");
+  std::string second = WrapText(Shown(pair.second), width, pair.chosen == 2 ? "2* " : "2  ", "   ");
   std::string keys = KeysLine(width);
   if (height > 0) {
     // The cursor ends on a line of its own below the text; one line more

@@ -114,17 +114,20 @@ wait_for first "Пара 3 из 72"
 [ "$(kept_in_pair 2)" = 2 ] || fail "pair 2 keeps $(kept_in_pair 2) after 2"
 tmux_ send-keys -t first BSpace
 wait_for first "Пара 2 из 72"
-[ "$(kept_in_pair 2)" = "1 2" ] || fail "pair 2 keeps $(kept_in_pair 2) after Backspace"
+[ "$(kept_in_pair 2)" = 2 ] || fail "pair 2 keeps $(kept_in_pair 2) after Backspace"
+screen first | grep -qxF "2* $(statement 4)" || fail "Backspace: the choice made is not marked"
+tmux_ send-keys -t first Enter
+wait_for first "Пара 3 из 72"
 tmux_ send-keys -t first q
 expect_end first 0
-screen first | grep -qF "Отвечено пар: 1 из 72. Ответы сохранены; продолжить: typetest answer" ||
+screen first | grep -qF "Отвечено пар: 2 из 72. Ответы сохранены; продолжить: typetest answer" ||
   fail "no summary after q: $(screen first)"
 
 # Going on where the first run stopped, to the result.
 start_answer second
-screen second | grep -qx "Пара 2 из 72 .*" || fail "did not go on at pair 2: $(screen second)"
+screen second | grep -qx "Пара 3 из 72 .*" || fail "did not go on at pair 3: $(screen second)"
 keys=()
-for pair in $(seq 2 72); do keys+=($((pair % 2 + 1))); done
+for pair in $(seq 3 72); do keys+=($((pair % 2 + 1))); done
 tmux_ send-keys -t second "${keys[@]}"
 expect_end second 0
 history second | grep -qxF "Соционический тип:" || fail "second: no result"

@@ -8,7 +8,7 @@ namespace typetest {
 namespace {
 
 constexpr std::string_view kHelpBody =
-    " [-C ПАПКА] КОМАНДА [--force]\n"
+    " [-C ПАПКА] КОМАНДА [--force | --all]\n"
     "\n"
     "Команды:\n"
     "  create      создать опросник: прочитать kavtest.dat и записать\n"
@@ -27,6 +27,8 @@ constexpr std::string_view kHelpBody =
     "Параметры:\n"
     "  -C ПАПКА, --directory=ПАПКА\n"
     "              работать в ПАПКЕ, а не в текущей папке\n"
+    "  --all       answer: пройти все пары с первой, показывая сделанный выбор:\n"
+    "              Enter оставляет его, 1 или 2 меняет\n"
     "  --force     create: заменить опросник, даже если в нём уже есть ответы;\n"
     "              determine: определить тип, даже если опросник, похоже,\n"
     "              не от того kavopros.bin\n"
@@ -82,6 +84,8 @@ class Parser {
       }
     } else if (argument == "--force") {
       line_.force = true;
+    } else if (argument == "--all") {
+      line_.all = true;
     } else if (argument == "-C" || argument == kDirectoryOption) {
       Folder(argument, FollowingArgument());
     } else if (argument.starts_with("-C")) {

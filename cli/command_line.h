@@ -15,6 +15,7 @@ struct CommandLine {
   std::string command;           // "create", "determine", ...: not checked here
   std::filesystem::path folder;  // every -C in turn, each relative to the one before
   bool force = false;            // --force
+  bool all = false;              // --all: answer every pair, not only the open ones
   std::string error;             // not empty: the line could not be understood
 };
 

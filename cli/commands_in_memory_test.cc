@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "answer/answer_sheet_edit.h"
 #include "cli/program_name.h"
 #include "cli/scripted_console.h"
 #include "cli/typetest_command.h"
@@ -72,6 +73,29 @@ TEST(CommandsInMemoryTest, CreateAnswerAndDetermine) {
   EXPECT_EQ(fs.Names("work"),
             (std::vector<std::string>{"kavopros.bin", "kavopros.txt", "kavopros_h.txt",
                                       "kavresult.txt", "kavtest.dat"}));
+}
+
+// With every pair answered, answer --all walks them from the first: an
+// answer given again changes nothing, a new one changes only its pair.
+TEST(CommandsInMemoryTest, AnswerAllChangesOneAnswerAndKeepsTheRest) {
+  MemoryFileSystem fs;
+  fs.AddFile("work/kavtest.dat", Bank());
+  ASSERT_EQ(RunOn(fs, {"-C", "work", "create"}).status, 0);
+  std::string ones;
+  for (int pair = 1; pair <= 72; ++pair) ones += "1\n";
+  ASSERT_EQ(RunOn(fs, {"-C", "work", "answer"}, ones).status, 0);
+  const std::string before = *fs.FileBytes("work/kavopros.txt");
+
+  CommandRun changed = RunOn(fs, {"-C", "work", "answer", "--all"}, "1\n1\n2\n");
+  EXPECT_EQ(changed.status, 0) << changed.err;
+  EXPECT_TRUE(changed.out.starts_with("Отвечено пар: 72 из 72.")) << changed.out;
+  EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), ChoosePair(before, 2, PairChoice::kSecond));
+
+  CommandRun misplaced = RunOn(fs, {"-C", "work", "create", "--all"});
+  EXPECT_EQ(misplaced.status, 2);
+  EXPECT_TRUE(
+      misplaced.err.starts_with(std::string(kProgramName) + ": --all бывает только у answer"))
+      << misplaced.err;
 }
 
 TEST(CommandsInMemoryTest, TheFolderGivenMustBeAFolder) {

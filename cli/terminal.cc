@@ -206,6 +206,7 @@ Key RawTerminal::ReadKey() {
     WORD key = record.Event.KeyEvent.wVirtualKeyCode;
     wchar_t character = record.Event.KeyEvent.uChar.UnicodeChar;
     if (key == VK_BACK) return Key::kBackspace;
+    if (key == VK_RETURN || key == VK_SPACE) return Key::kKeep;
     if (key == VK_ESCAPE) return Key::kLeave;
     if (character == L'1') return Key::kOne;
     if (character == L'2') return Key::kTwo;
@@ -266,6 +267,10 @@ Key RawTerminal::ReadKey() {
       return Key::kOne;
     case '2':
       return Key::kTwo;
+    case '\r':
+    case '\n':
+    case ' ':
+      return Key::kKeep;
     case 0x7F:  // what most terminals send for Backspace
     case '\b':
       return Key::kBackspace;

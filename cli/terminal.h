@@ -20,6 +20,7 @@ enum class Key {
   kOne,
   kTwo,
   kBackspace,
+  kKeep,     // Enter or Space
   kLeave,    // q, Escape or Ctrl-C
   kOther,    // any other key, arrows and function keys among them
   kResized,  // no key: the window changed its size

@@ -70,13 +70,17 @@ int RunTypetest(const std::vector<std::string>& arguments, Console& console,
   if (line.command != "create" && line.command != "determine" && line.command != "answer") {
     return UsageError(console, "неизвестная команда «" + line.command + "»");
   }
+  if (line.all && line.command != "answer") {
+    return UsageError(console, "--all бывает только у answer");
+  }
   if (FolderMissing(file_system, line.folder, console)) return 1;
   WorkingFolder folder(line.folder);
   if (line.command == "create") return RunCreate(file_system, folder, line.force, console);
   if (line.command == "answer") {
     // Once every pair is answered, answering ends as determine does.
     auto determine = [&] { return RunDetermine(file_system, folder, line.force, console); };
-    return RunAnswer(file_system, folder, console, determine);
+    return RunAnswer(file_system, folder, console, determine,
+                     line.all ? AnswerWalk::kEveryPair : AnswerWalk::kOpenPairs);
   }
   return RunDetermine(file_system, folder, line.force, console);
 }
