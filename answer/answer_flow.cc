@@ -1,12 +1,15 @@
 #include "answer/answer_flow.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "answer/answer_sheet_save.h"
+#include "model/answer_sheet_format.h"
 #include "model/answer_sheet_pairs.h"
+#include "model/file_names.h"
 
 namespace typetest {
 namespace {
@@ -48,7 +51,11 @@ class Sheet {
   PairSeen Seen(int pair) const { return *SeePair(bytes_, pair); }
 
   AnswerRun Run(Outcome outcome, int bad_line = 0, Status status = {}) const {
-    AnswerRun run{outcome, CountAnswered(pairs_), PairCount(), bad_line};
+    AnswerRun run;
+    run.outcome = outcome;
+    run.answered = CountAnswered(pairs_);
+    run.pairs = PairCount();
+    run.bad_line = bad_line;
     run.status = std::move(status);
     return run;
   }
@@ -57,6 +64,20 @@ class Sheet {
   std::string bytes_;
   std::vector<SheetPair> pairs_;
 };
+
+// The code file and the bank, when both are there, show a statement line
+// deleted or put in twice, which would pair halves of two pairs.
+SheetOrigin CompareWithCodes(FileSystem& file_system, const std::filesystem::path& folder,
+                             std::string_view sheet) {
+  std::unique_ptr<ReadableFile> codes;
+  std::unique_ptr<ReadableFile> bank;
+  if (!file_system.OpenForReading(folder / kCodeFileName, &codes).ok() ||
+      codes->bytes().size() < kCodeBlockSize ||
+      !file_system.OpenForReading(folder / kStatementSourceName, &bank).ok()) {
+    return {};
+  }
+  return CompareSheetWithBank(sheet, codes->bytes(), bank->bytes());
+}
 
 std::optional<PairChoice> ChoiceOf(AnswerEvent::Kind kind) {
   if (kind == AnswerEvent::Kind::kFirst) return PairChoice::kFirst;
@@ -105,11 +126,18 @@ AnswerRun AnswerPairs(FileSystem& file_system, const std::filesystem::path& fold
   }
   // A byte-order mark or UTF-16 would pair halves of two pairs and save
   // answers a line off; UTF-8 would show its statements garbled.
-  SheetEncoding encoding = DetectSheetEncoding(bytes);
+  SheetEncoding encoding = DetectSheetEncoding(SheetHead(bytes));
   if (encoding != SheetEncoding::kWindows1251) {
     AnswerRun run;
     run.outcome = Outcome::kWrongEncoding;
     run.encoding = encoding;
+    return run;
+  }
+  SheetOrigin origin = CompareWithCodes(file_system, folder, bytes);
+  if (origin.line_shift != 0) {
+    AnswerRun run;
+    run.outcome = Outcome::kStatementLineMissingOrExtra;
+    run.origin = std::move(origin);
     return run;
   }
   sheet.Take(std::move(bytes));

@@ -9,6 +9,7 @@
 #include "answer/pair_on_screen.h"
 #include "fs/file_system.h"
 #include "model/sheet_encoding.h"
+#include "score/sheet_origin.h"
 
 namespace typetest {
 
@@ -53,12 +54,15 @@ struct AnswerRun {
     kSheetChanged,   // a script's answer met a sheet changed elsewhere, and was not saved
     kInputError,     // the script could not be read
     kWrongEncoding,  // the sheet is not Windows-1251: see `encoding`
+    // A statement line deleted or put in twice: see `origin`. Nothing shown.
+    kStatementLineMissingOrExtra,
   };
   Outcome outcome = Outcome::kBadSheet;
   int answered = 0;  // pairs answered in the sheet on disk
   int pairs = 0;     // pairs in it
   int bad_line = 0;  // for kBadLine and kSheetChanged: the script's line
   SheetEncoding encoding = SheetEncoding::kWindows1251;
+  SheetOrigin origin;
   // For kBadSheet and kNotSaved: what failed with which file, when a file
   // operation did (kBusy: another run holds the folder).
   Status status = {};

@@ -57,7 +57,7 @@ Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& fol
   if (!status.ok()) return status;
   std::unique_ptr<ReadableFile> sheet;
   status = OpenSheet(file_system, folder, &sheet);
-  if (status.ok()) bytes->assign(SheetHead(sheet->bytes()));
+  if (status.ok()) bytes->assign(sheet->bytes());
   return status;
 }
 

@@ -25,8 +25,8 @@ inline constexpr auto kAnswerNotSaved = Cp1251("Ошибка: не могу со
 // make each answer slow, and such a sheet is refused (kTooLarge).
 inline constexpr std::uint64_t kLargestSheetToAnswer = 64 << 20;
 
-// Reads kavopros.txt in `folder` into *bytes: through its 72nd pair
-// (model/answer_sheet_pairs.h SheetHead), the part that answering sees.
+// Reads kavopros.txt in `folder` into *bytes, at most its first
+// kSheetHeadLimit bytes (model/answer_sheet_pairs.h).
 Status LoadAnswerSheet(FileSystem& file_system, const std::filesystem::path& folder,
                        std::string* bytes);
 

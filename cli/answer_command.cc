@@ -203,6 +203,10 @@ int RunAnswer(FileSystem& file_system, const WorkingFolder& folder, Console& con
       console.Err(Cp1251ToUtf8(kAnswerNotSaved) + "\n");
       console.Err(WhyAnswerUnsaved(file_system, folder, run));
       return 1;
+    case Outcome::kStatementLineMissingOrExtra:
+      console.Err(Cp1251ToUtf8(kSheetFilledWrongly) + "\n");
+      console.Err(StatementLineMissingOrExtra(run.origin, folder.Command("answer")));
+      return 1;
     case Outcome::kWrongEncoding:
       console.Err(Cp1251ToUtf8(kSheetFilledWrongly) + "\n");
       console.Err(WrongEncoding(run.encoding, folder.Command("answer")));

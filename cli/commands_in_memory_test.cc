@@ -98,6 +98,46 @@ TEST(CommandsInMemoryTest, AnswerAllChangesOneAnswerAndKeepsTheRest) {
       << misplaced.err;
 }
 
+// A statement line deleted from the sheet or put in twice is named where it
+// happened; no advice risks the answers, and nothing is written.
+TEST(CommandsInMemoryTest, AMissingOrExtraStatementLineIsNamed) {
+  MemoryFileSystem made;
+  made.AddFile("work/kavtest.dat", Bank());
+  ASSERT_EQ(RunOn(made, {"-C", "work", "create"}).status, 0);
+  std::string ones;
+  for (int pair = 1; pair <= 72; ++pair) ones += "1\n";
+  ASSERT_EQ(RunOn(made, {"-C", "work", "answer"}, ones).status, 0);
+  const std::string sheet = *made.FileBytes("work/kavopros.txt");
+  const std::vector<SheetPair> pairs = FindSheetPairs(sheet);
+  const SheetLine& line = pairs[20].lines[0];  // the 41st statement line
+  const std::string text = sheet.substr(line.start, line.end - line.start);
+  struct Case {
+    const char* name;
+    std::string sheet;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"deleted", sheet.substr(0, line.start) + sheet.substr(line.end),
+       "В kavopros.txt не хватает строки утверждения около строки "},
+      {"doubled", sheet.substr(0, line.end) + text + sheet.substr(line.end),
+       "В kavopros.txt лишняя строка утверждения около строки "},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"determine", "answer"}) {
+      MemoryFileSystem fs;
+      fs.AddFile("work/kavtest.dat", Bank());
+      fs.AddFile("work/kavopros.bin", *made.FileBytes("work/kavopros.bin"));
+      fs.AddFile("work/kavopros.txt", c.sheet);
+      const auto before = fs.Everything();
+      CommandRun run = RunOn(fs, {"-C", "work", command}, "1\n");
+      EXPECT_EQ(run.status, 1) << c.name << " " << command;
+      EXPECT_TRUE(run.err.starts_with("Ошибка: неверно заполнен опросник\n" + c.why)) << run.err;
+      EXPECT_EQ(run.err.find("--force"), std::string::npos) << run.err;
+      EXPECT_EQ(fs.Everything(), before) << c.name << " " << command;
+    }
+  }
+}
+
 TEST(CommandsInMemoryTest, TheFolderGivenMustBeAFolder) {
   MemoryFileSystem fs;
   fs.AddFile("file", "not a folder");

@@ -112,6 +112,8 @@ std::string UnderError(FileSystem& file_system, const WorkingFolder& folder,
     case DetermineOutcome::kScored:
       if (!report.status.ok()) return WhyResultUnwritten(file_system, folder, report.status);
       break;
+    case DetermineOutcome::kStatementLineMissingOrExtra:
+      return StatementLineMissingOrExtra(report.origin, folder.Command("determine"));
     case DetermineOutcome::kForeignSheet:
       break;
   }

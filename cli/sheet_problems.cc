@@ -1,5 +1,7 @@
 #include "cli/sheet_problems.h"
 
+#include "cli/shell_quoting.h"
+#include "model/cp1251.h"
 #include "model/russian_count.h"
 
 namespace typetest {
@@ -97,6 +99,21 @@ std::string WrongEncoding(SheetEncoding encoding, const std::string& command) {
   return saved_as +
          ". Сохраните файл в кодировке Windows-1251 (в Блокноте — «ANSI») и повторите: " + command +
          "\n";
+}
+
+std::string StatementLineMissingOrExtra(const SheetOrigin& origin, const std::string& command) {
+  const std::string where = " около строки " + std::to_string(origin.shift_line) +
+                            ": в опроснике " + Statements(origin.sheet_statements) +
+                            ", в kavopros.bin — " + std::to_string(origin.code_statements) + ". ";
+  if (origin.line_shift > 0) {
+    return "В kavopros.txt не хватает строки утверждения" + where + "Похоже, удалена строка «" +
+           Printable(Cp1251ToUtf8(origin.missing_text)) +
+           "». Верните её на это место (со звёздочкой в начале, если выбираете это утверждение) "
+           "и повторите: " +
+           command + "\n";
+  }
+  return "В kavopros.txt лишняя строка утверждения" + where +
+         "Уберите повторившуюся строку и повторите: " + command + "\n";
 }
 
 }  // namespace typetest

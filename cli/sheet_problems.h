@@ -9,6 +9,7 @@
 #include "model/answer_sheet_pairs.h"
 #include "model/sheet_encoding.h"
 #include "score/answer_sheet_reader.h"
+#include "score/sheet_origin.h"
 
 namespace typetest {
 
@@ -21,5 +22,9 @@ std::string WhereReadingStopped(const SheetStop& stop, const std::vector<SheetPa
 // which it is and how to save it right; for one with NUL bytes, that it is
 // damaged. Then `command` to run again. Ends with LF.
 std::string WrongEncoding(SheetEncoding encoding, const std::string& command);
+
+// A statement line deleted from the sheet or put in twice: where, and how
+// to mend it without losing an answer; `command` is the one to run after.
+std::string StatementLineMissingOrExtra(const SheetOrigin& origin, const std::string& command);
 
 }  // namespace typetest

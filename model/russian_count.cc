@@ -12,6 +12,16 @@ std::string Pairs(int count) {
   return std::to_string(count) + word;
 }
 
+std::string Statements(int count) {
+  int last = count % 10;
+  bool teens = count % 100 >= 11 && count % 100 <= 14;
+  const char* word = teens                      ? " утверждений"
+                     : last == 1                ? " утверждение"
+                     : (last >= 2 && last <= 4) ? " утверждения"
+                                                : " утверждений";
+  return std::to_string(count) + word;
+}
+
 std::string InPairs(int count) {
   bool singular = count % 10 == 1 && count % 100 != 11;
   return "в " + std::to_string(count) + (singular ? " паре" : " парах");

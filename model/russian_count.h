@@ -1,4 +1,4 @@
-// Numbers of pairs in running Russian text.
+// Numbers of pairs and statements in running Russian text.
 #pragma once
 
 #include <string>
@@ -10,5 +10,8 @@ std::string InPairs(int count);
 
 // "1 пара", "3 пары", "5 пар", "11 пар", "22 пары"; UTF-8.
 std::string Pairs(int count);
+
+// "1 утверждение", "143 утверждения", "145 утверждений"; UTF-8.
+std::string Statements(int count);
 
 }  // namespace typetest

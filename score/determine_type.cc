@@ -38,7 +38,13 @@ class Determination {
       report_.outcome = DetermineOutcome::kSheetFilledWrongly;
       return report_;
     }
-    if (settings_.refuse_foreign_sheet && IsForeign()) {
+    CompareWithBank();
+    // Scoring would pair halves of two pairs from the gap on.
+    if (report_.origin.line_shift != 0) {
+      report_.outcome = DetermineOutcome::kStatementLineMissingOrExtra;
+      return report_;
+    }
+    if (settings_.refuse_foreign_sheet && SeemsFromAnotherQuestionnaire(report_.origin)) {
       report_.outcome = DetermineOutcome::kForeignSheet;
       return report_;
     }
@@ -64,14 +70,13 @@ class Determination {
 
   // Texts are compared as Windows-1251 bytes; a UTF-8 sheet reads right but
   // its texts cannot be compared.
-  bool IsForeign() {
-    if (report_.encoding != SheetEncoding::kWindows1251) return false;
-    if (codes_->bytes().size() < kCodeBlockSize) return false;
+  void CompareWithBank() {
+    if (report_.encoding != SheetEncoding::kWindows1251) return;
+    if (codes_->bytes().size() < kCodeBlockSize) return;
     std::unique_ptr<ReadableFile> bank;
-    if (!fs_.OpenForReading(Path(kStatementSourceName), &bank).ok()) return false;
+    if (!fs_.OpenForReading(Path(kStatementSourceName), &bank).ok()) return;
     report_.bank_found = true;
-    report_.origin = CompareSheetWithBank(head_, codes_->bytes(), bank->bytes());
-    return SeemsFromAnotherQuestionnaire(report_.origin);
+    report_.origin = CompareSheetWithBank(sheet_->bytes(), codes_->bytes(), bank->bytes());
   }
 
   DetermineTypeReport Score() {
@@ -121,6 +126,7 @@ DetermineTypeReport DetermineType(const DetermineTypeSettings& settings,
       show_message(MessageKind::kError, kBadAnswerFiles, kErrorCaption);
       break;
     case DetermineOutcome::kSheetFilledWrongly:
+    case DetermineOutcome::kStatementLineMissingOrExtra:
       show_message(MessageKind::kError, kSheetFilledWrongly, kErrorCaption);
       break;
     case DetermineOutcome::kForeignSheet:

@@ -39,6 +39,9 @@ enum class DetermineOutcome {
   kBadAnswerFiles,      // the sheet or the code file could not be read
   kSheetFilledWrongly,  // a pair wrongly filled, or a sheet in another encoding
   kForeignSheet,        // refused, and nothing shown: see refuse_foreign_sheet
+  // A statement line deleted from the sheet or put in twice (see `origin`):
+  // refused, with or without refuse_foreign_sheet, as wrongly filled.
+  kStatementLineMissingOrExtra,
 };
 
 struct DetermineTypeReport {

@@ -4,6 +4,8 @@
 // questionnaire was created holds the bank's texts, but beside other codes.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace typetest {
@@ -14,6 +16,15 @@ struct SheetOrigin {
   int misplaced = 0;  // the bank holds their text, but under another code
   // The rest hold a text the bank does not have: statements the user edited,
   // or a sheet made from another bank, about which nothing can be said.
+
+  // A statement line deleted from the sheet (+1) or put in twice (-1): from
+  // one statement line on, each text is the bank's text of its neighbour's
+  // code. 0 when neither.
+  int line_shift = 0;
+  std::int64_t shift_line = 0;  // the sheet's physical line where the shift begins
+  std::string missing_text;     // for +1: the text of the statement gone, Windows-1251
+  int sheet_statements = 0;     // statement lines of the sheet, counted to one past the codes
+  int code_statements = 0;      // codes in the code file, the questionnaire's first 144
 };
 
 // All three are a file's bytes as read: the Windows-1251 answer sheet, the

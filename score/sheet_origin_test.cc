@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/cp1251.h"
 #include "testing/answer_files.h"
@@ -48,7 +50,9 @@ TEST(SheetOriginTest, ASheetBelongsToItsCodeFileUnlessMostTextsAreMisplaced) {
   struct Case {
     const char* name;
     std::function<void(Files&)> change;
-    SheetOrigin expected;
+    struct {
+      int compared, matching, misplaced;
+    } expected;
     bool another_questionnaire;
   };
   const Case cases[] = {
@@ -88,6 +92,66 @@ TEST(SheetOriginTest, ASheetBelongsToItsCodeFileUnlessMostTextsAreMisplaced) {
     EXPECT_EQ(origin.matching, c.expected.matching) << c.name;
     EXPECT_EQ(origin.misplaced, c.expected.misplaced) << c.name;
     EXPECT_EQ(SeemsFromAnotherQuestionnaire(origin), c.another_questionnaire) << c.name;
+    EXPECT_EQ(origin.line_shift, 0) << c.name;
+  }
+}
+
+// Statement lines as the sheet holds them, each with its physical line.
+std::vector<std::pair<std::string, std::int64_t>> StatementLines(const std::string& sheet) {
+  std::vector<std::pair<std::string, std::int64_t>> lines;
+  std::int64_t number = 0;
+  for (std::size_t start = 0; start < sheet.size();) {
+    std::size_t end = sheet.find("\r\n", start);
+    std::string line = sheet.substr(start, end - start);
+    ++number;
+    if (!line.empty() && line[0] != ';') lines.push_back({line, number});
+    start = end + 2;
+  }
+  return lines;
+}
+
+// A statement line deleted or put in twice is found where it happened,
+// whatever the user's edits elsewhere.
+TEST(SheetOriginTest, ADeletedOrDoubledStatementLineIsFound) {
+  ScratchFolder folder;
+  testing::WriteAnswerFiles(folder, testing::kSampleSheetChoices);
+  const std::string sheet = *folder.Read("kavopros.txt");
+  const std::string codes = *folder.Read("kavopros.bin");
+  const auto lines = StatementLines(sheet);
+  auto without = [&](std::size_t k) {
+    std::string edited = sheet;
+    ReplaceFirst(edited, lines[k].first + "\r\n", "");
+    return edited;
+  };
+  auto doubled = [&](std::size_t k) {
+    std::string edited = sheet;
+    ReplaceFirst(edited, lines[k].first + "\r\n",
+                 lines[k].first + "\r\n" + lines[k].first + "\r\n");
+    return edited;
+  };
+  const std::string text_of_41 = lines[40].first.substr(lines[40].first.find(Cp1251("У").str()));
+  struct Case {
+    const char* name;
+    std::string sheet;
+    int shift;
+    std::int64_t line;
+    std::string missing;
+    int sheet_statements;
+  };
+  const Case cases[] = {
+      {"statement 41 deleted", without(40), 1, lines[41].second - 1, text_of_41, 143},
+      {"the last statement deleted", without(143), 1, lines[142].second,
+       lines[143].first.substr(lines[143].first.find(Cp1251("У").str())), 143},
+      {"statement 41 twice", doubled(40), -1, lines[41].second, "", 145},
+      {"the sheet as filled in", sheet, 0, 0, "", 144},
+  };
+  for (const Case& c : cases) {
+    SheetOrigin origin = CompareSheetWithBank(c.sheet, codes, Bank());
+    EXPECT_EQ(origin.line_shift, c.shift) << c.name;
+    EXPECT_EQ(origin.shift_line, c.line) << c.name;
+    EXPECT_EQ(origin.missing_text, c.missing) << c.name;
+    EXPECT_EQ(origin.sheet_statements, c.sheet_statements) << c.name;
+    EXPECT_EQ(origin.code_statements, 144) << c.name;
   }
 }
 
