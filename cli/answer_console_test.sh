@@ -36,10 +36,13 @@ for pair in $(seq 1 72); do printf '%d\r\n' $((pair % 3 % 2 + 1)); done > "$work
 
 new_questionnaire
 head -n 30 "$work/answers" > "$work/first"
+# The way on names the program as it was started, as help does.
+run /dev/null --help
+typed=$(sed -n '1s/^Использование: \(.*\) \[-C.*/\1/p' "$work/said")
+case "$typed" in *typetest-cli*) ;; *) fail "help names the program '$typed'" ;; esac
 run "$work/first" answer; status=$?
 [ "$status" = 0 ] || fail "first 30 answers: exit status $status: $(cat "$work/complained")"
-# The way on names the program as the Windows user starts it.
-[ "$(cat "$work/said")" = "Отвечено пар: 30 из 72. Ответы сохранены; продолжить: typetest-cli answer" ] ||
+[ "$(cat "$work/said")" = "Отвечено пар: 30 из 72. Ответы сохранены; продолжить: $typed answer" ] ||
   fail "first 30 answers said: $(cat "$work/said")"
 [ -e "$work/kavresult.txt" ] && fail "a result after 30 answers"
 

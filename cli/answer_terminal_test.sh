@@ -120,7 +120,9 @@ tmux_ send-keys -t first Enter
 wait_for first "Пара 3 из 72"
 tmux_ send-keys -t first q
 expect_end first 0
-screen first | grep -qF "Отвечено пар: 2 из 72. Ответы сохранены; продолжить: typetest answer" ||
+# The way on names the program as it was started; the pane wraps long lines.
+tmux_ capture-pane -p -J -t first |
+  grep -qF "Отвечено пар: 2 из 72. Ответы сохранены; продолжить: $typetest answer" ||
   fail "no summary after q: $(screen first)"
 
 # Going on where the first run stopped, to the result.

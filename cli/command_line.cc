@@ -129,8 +129,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return Parser(arguments).Parse();
 }
 
-std::string HelpText() {
-  return "Использование: " + std::string(kProgramName) + std::string(kHelpBody);
-}
+std::string HelpText() { return "Использование: " + ProgramName() + std::string(kHelpBody); }
 
 }  // namespace typetest

@@ -97,7 +97,7 @@ int RunCreate(FileSystem& file_system, const WorkingFolder& folder, bool force, 
       return 0;
     case CreateOutcome::kSheetKept: {
       KeptSheet kept = WhyKept(folder, report);
-      console.Err(std::string(kProgramName) + ": " + kept.why + "\n");
+      console.Err(ProgramName() + ": " + kept.why + "\n");
       console.Err(KeepSheetAdvice(folder, kept));
       return 1;
     }

@@ -31,7 +31,7 @@ std::string ForceAdvice(const WorkingFolder& folder) {
 // For a sheet whose texts stand beside the codes of another questionnaire
 // made from the same bank.
 std::string ForeignSheet(const WorkingFolder& folder, const SheetOrigin& origin) {
-  return std::string(kProgramName) + ": kavopros.txt и kavopros.bin в папке " + folder.Shown() +
+  return ProgramName() + ": kavopros.txt и kavopros.bin в папке " + folder.Shown() +
          ", похоже, от разных опросников: по kavtest.dat " + std::to_string(origin.misplaced) +
          " из " + std::to_string(origin.compared) +
          " утверждений опросника стоят не при своих кодах. Тип не определён.\n"

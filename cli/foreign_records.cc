@@ -7,7 +7,7 @@ namespace typetest {
 std::string ForeignRecords(const WorkingFolder& folder, const std::vector<std::string>& names) {
   std::string lines;
   for (const std::string& name : names) {
-    lines += std::string(kProgramName) + ": в папке " + folder.Shown() + " лежит " + name +
+    lines += ProgramName() + ": в папке " + folder.Shown() + " лежит " + name +
              " — запись о замене файлов, которая называет не файлы этой программы; её не "
              "тронули. Если вы её не клали туда, удалите её.\n";
   }

@@ -10,6 +10,7 @@
 #endif
 
 #include "cli/console.h"
+#include "cli/program_name.h"
 #include "cli/typetest_command.h"
 #include "fs/file_system.h"
 
@@ -34,6 +35,26 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   return arguments;
 #else
   return std::vector<std::string>(argv + 1, argv + argc);
+#endif
+}
+
+// The program's name or path as the user typed it, in UTF-8.
+std::string InvokedAs(char** argv) {
+#ifdef _WIN32
+  (void)argv;
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::string typed;
+  if (count > 0) {
+    int size = WideCharToMultiByte(CP_UTF8, 0, wide[0], -1, nullptr, 0, nullptr, nullptr);
+    typed.assign(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide[0], -1, typed.data(), size, nullptr, nullptr);
+    typed.resize(typed.size() - 1);
+  }
+  LocalFree(wide);
+  return typed;
+#else
+  return argv[0] != nullptr ? argv[0] : "";
 #endif
 }
 
@@ -68,6 +89,7 @@ int main(int argc, char** argv) {
   // reports, instead of killing the process silently.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+  typetest::SetInvokedAs(InvokedAs(argv));
   typetest::StandardConsole console;
   int status = RunGuarded(Arguments(argc, argv), console);
   if (StandardStreamsFailed() && status == 0) status = 1;

@@ -28,8 +28,9 @@ constexpr std::string_view kGeneral =
 
 constexpr std::string_view kNotADiagnosis =
     "  Это опросник-самоотчёт, а не диагноз: он показывает, как вы сами описали\n"
-    "  свои предпочтения. Описания 16 типов — в руководстве пользователя\n"
-    "  (docs/user-guide-ru.md, в пакете для Windows — user-guide-ru.txt).\n";
+    "  свои предпочтения. Описания 16 типов — в разделе «Шестнадцать типов»\n"
+    "  руководства пользователя: docs/user-guide-ru.md в папке исходников\n"
+    "  программы, user-guide-ru.txt в папке пакета для Windows.\n";
 
 // "  Сенсорика: 50% — с полюсом «Интуиция» вышел бы тип «…»."
 std::string OtherPoleLine(const Scores& scores, int dichotomy) {

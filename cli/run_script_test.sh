@@ -29,6 +29,13 @@ case "$said" in
 esac
 "$typetest" -C "$folder" determine >/dev/null || fail "the kept answers were not scored"
 
+# With a display the command line comes first all the same, and the dialog
+# is offered beside it, not started.
+said=$(env DISPLAY=:99 TYPETEST_PROGRAM="$typetest" bash "$run_script" "$work/with display" 2>&1) ||
+  fail "with a display: $said"
+[ -s "$work/with display/kavopros.txt" ] || fail "with a display: no questionnaire made"
+case "$said" in *" answer"*"run-dialog.sh"*) ;; *) fail "with a display: no answer step or dialog offer: $said" ;; esac
+
 # The README's way back from an edited UTF-8 copy, as the README writes it:
 # with a byte-order mark iconv stops and the sheet stays whole; without one
 # the sheet is replaced.

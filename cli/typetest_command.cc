@@ -21,7 +21,7 @@ constexpr std::string_view kVersion = "typetest 1.0.0.1\n";
 // One line and where to learn more, as GNU tools do: the whole help would
 // hide the line that matters.
 int UsageError(Console& console, const std::string& error) {
-  std::string program(kProgramName);
+  const std::string& program = ProgramName();
   console.Err(program + ": " + Printable(error) + "\n");
   console.Err("Попробуйте «" + program + " --help».\n");
   return 2;
@@ -49,7 +49,7 @@ bool FolderMissing(FileSystem& file_system, const std::filesystem::path& folder,
                                                                         : ReasonInRussian(status));
       break;
   }
-  console.Err(std::string(kProgramName) + ": " + why + "\n");
+  console.Err(ProgramName() + ": " + why + "\n");
   return true;
 }
 

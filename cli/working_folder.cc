@@ -31,13 +31,13 @@ std::string WorkingFolder::Shown() const {
 }
 
 std::string WorkingFolder::Command(std::string_view arguments) const {
-  std::string command(kProgramName);
+  std::string command = ProgramCommand();
   if (!given_.empty()) command += " -C " + QuotedForShell(Utf8(given_));
   return command + " " + std::string(arguments);
 }
 
 std::string CommandElsewhere(std::string_view arguments) {
-  return std::string(kProgramName) + " -C ПАПКА " + std::string(arguments);
+  return ProgramCommand() + " -C ПАПКА " + std::string(arguments);
 }
 
 }  // namespace typetest

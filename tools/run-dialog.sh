@@ -18,7 +18,7 @@ fi
 echo "==> Building the dialog program in build/windows (a few minutes the first time)"
 cd "$repo"
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target TypeTest >/dev/null
+cmake --build --preset windows --target TypeTest
 
 mkdir -p "$folder"
 if [ ! -e "$folder/kavtest.dat" ]; then
@@ -30,4 +30,15 @@ cd "$folder"
 export WINEPREFIX="${WINEPREFIX:-$repo/build/dialog-wineprefix}"
 . "$repo/tools/wine-env.sh"
 # No menu entries or file associations are made for the user's desktop.
-WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" wine "$repo/build/windows/app/TypeTest.exe"
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" wine "$repo/build/windows/app/TypeTest.exe" ||
+  true
+typed() { printf '%q -C %q %s' "$repo/build/native/cli/typetest" "$folder" "$*"; }
+cat <<TEXT
+
+The dialog program has closed; its files are in $folder.
+Next (after bash tools/run.sh, which builds the command line program):
+  To answer at the terminal:  $(typed answer)
+  To see or change answers:   $(typed answer --all)
+  To determine the type:      $(typed determine)
+Or start the dialog again:    bash $0 $(printf '%q' "$folder")
+TEXT

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs TypeTest in a working folder (default: work/ in this checkout), which
-# gets a copy of the statement bank when it has none. With a display it
-# starts the dialog program under Wine. Without one it creates a
-# questionnaire with the command line, but only when the folder has no
+# gets a copy of the statement bank when it has none. It builds the command
+# line program and creates a questionnaire, but only when the folder has no
 # answer sheet yet: a sheet that is there may hold answers, so the script
-# then says what is there and what to run next.
+# then says what is there and what to run next. With a display it also says
+# how to start the dialog program under Wine (tools/run-dialog.sh).
 #
 # TYPETEST_PROGRAM=path/to/typetest runs that command line program as it is,
 # with nothing installed or built and no dialog (the tests do this).
@@ -14,9 +14,14 @@ folder="$(realpath -m "${1:-$repo/work}")"
 
 stage() { echo "==> $*"; }
 
-if [ -n "${DISPLAY:-}" ] && [ -z "${TYPETEST_PROGRAM:-}" ]; then
-  exec "$repo/tools/run-dialog.sh" "$folder"
-fi
+# The dialog program is the Windows build under Wine: offered, not started,
+# so that the command line is ready first whatever happens to Wine.
+offer_dialog() {
+  if [ -n "${DISPLAY:-}" ]; then
+    printf '\nA display is here: the dialog program (TypeTest.exe under Wine; building\nit takes a few minutes the first time) works on the same folder:\n  bash %q %q\n' \
+      "$repo/tools/run-dialog.sh" "$folder"
+  fi
+}
 
 if [ -n "${TYPETEST_PROGRAM:-}" ]; then
   typetest="$TYPETEST_PROGRAM"
@@ -56,6 +61,7 @@ Next:
 Running this script again keeps your answers. To see the dialog program
 without a display, tools/screenshot.sh takes a picture of it.
 TEXT
+  offer_dialog
   exit 0
 fi
 
@@ -85,3 +91,4 @@ Next:
   To start over:  $(typed create --force)
                   (a new questionnaire in place of the sheet and its answers)
 TEXT
+offer_dialog
