@@ -154,12 +154,7 @@ TEST(AnswerSheetSaveTest, SheetStaysWholeUnderFaultsAtEveryOperation) {
         EXPECT_EQ(fs.FileBytes("work/kavopros.txt"), SheetAsCreated()) << what;
       }
       // A crash here may as well be a power cut.
-      std::vector<MemoryFileSystem> disks;
-      if (crash) {
-        disks = fs.DisksTheNextRunMayFind();
-      } else {
-        disks.push_back(fs.CopyOfDisk());
-      }
+      std::vector<MemoryFileSystem> disks = fs.DisksAfterThisRun();
       // A process that died reported nothing: what it would have said holds
       // only for the disk its crash left.
       const bool reported = saved.outcome == SaveOutcome::kSaved;

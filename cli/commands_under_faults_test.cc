@@ -33,13 +33,8 @@ std::vector<std::optional<std::string>> FilesOf(const MemoryFileSystem& fs,
 // The next command's first step, the lock and the mending of the folder, on
 // each disk it may find: after a crash, also those a power cut at that
 // moment may leave.
-std::vector<MemoryFileSystem> AfterMending(const MemoryFileSystem& fs, bool crash) {
-  std::vector<MemoryFileSystem> disks;
-  if (crash) {
-    disks = fs.DisksTheNextRunMayFind();
-  } else {
-    disks.push_back(fs.CopyOfDisk());
-  }
+std::vector<MemoryFileSystem> AfterMending(const MemoryFileSystem& fs) {
+  std::vector<MemoryFileSystem> disks = fs.DisksAfterThisRun();
   for (MemoryFileSystem& next : disks) {
     std::unique_ptr<FolderLock> lock;
     EXPECT_TRUE(HoldFolder(next, kFolder, kOutputNames, &lock).ok());
@@ -90,7 +85,7 @@ TEST(CommandsUnderFaultsTest, CreateLeavesTheOldSetOrTheNewOne) {
       MemoryFileSystem fs = FolderBeforeCreate();
       crash ? fs.CrashAfterOperation(n) : fs.FailOperation(n);
       CreateRun run = RunCreate(fs);
-      std::vector<MemoryFileSystem> disks = AfterMending(fs, crash);
+      std::vector<MemoryFileSystem> disks = AfterMending(fs);
       for (const MemoryFileSystem& next : disks) {
         auto set = FilesOf(next, kQuestionnaire);
         EXPECT_TRUE(set == old_set || set == new_set) << what;
@@ -140,7 +135,7 @@ TEST(CommandsUnderFaultsTest, DetermineLeavesTheOldResultOrTheNewOne) {
       crash ? fs.CrashAfterOperation(n) : fs.FailOperation(n);
       RecordingShowMessage shown;
       DetermineTypeReport report = DetermineType({kFolder, &fs}, shown);
-      std::vector<MemoryFileSystem> disks = AfterMending(fs, crash);
+      std::vector<MemoryFileSystem> disks = AfterMending(fs);
       for (const MemoryFileSystem& next : disks) {
         auto result = next.FileBytes("work/kavresult.txt");
         EXPECT_TRUE(result == "earlier result" || result == new_result) << what;

@@ -48,22 +48,10 @@ Status CommitNewSet(MemoryFileSystem& fs) {
 const std::vector<std::string> kOldNames = {"a.txt", "b.bin", "other"};
 const std::vector<std::string> kNewNames = {"a.txt", "b.bin", "c.txt", "other"};
 
-// The disks the next command may find: after a crash, also every disk a
-// power cut at that moment may leave.
-std::vector<MemoryFileSystem> NextDisks(const MemoryFileSystem& fs, bool crash) {
-  if (!crash) {
-    std::vector<MemoryFileSystem> disks;
-    disks.push_back(fs.CopyOfDisk());
-    return disks;
-  }
-  return fs.DisksTheNextRunMayFind();
-}
-
 // After the run and then the next command's mending, the set is whole, no
 // side file is left, and success was reported only for the new set.
-void ExpectWholeAfterMending(MemoryFileSystem& fs, const Status& status, const std::string& what,
-                             bool crash) {
-  std::vector<MemoryFileSystem> disks = NextDisks(fs, crash);
+void ExpectWholeAfterMending(MemoryFileSystem& fs, const Status& status, const std::string& what) {
+  std::vector<MemoryFileSystem> disks = fs.DisksAfterThisRun();
   for (std::size_t i = 0; i < disks.size(); ++i) {
     MemoryFileSystem& next = disks[i];
     std::string disk = what + ", disk " + std::to_string(i);
@@ -94,14 +82,14 @@ TEST(CommitTest, SetIsWholeWhateverOperationFailsOrCrashes) {
     MemoryFileSystem failing = EarlierFolder();
     failing.FailOperation(n);
     Status status = CommitNewSet(failing);
-    ExpectWholeAfterMending(failing, status, "fail " + std::to_string(n), false);
+    ExpectWholeAfterMending(failing, status, "fail " + std::to_string(n));
     if (!status.ok()) {
       EXPECT_EQ(failing.Names("f"), kOldNames) << "fail " << n;
     }
 
     MemoryFileSystem crashing = EarlierFolder();
     crashing.CrashAfterOperation(n);
-    ExpectWholeAfterMending(crashing, CommitNewSet(crashing), "crash " + std::to_string(n), true);
+    ExpectWholeAfterMending(crashing, CommitNewSet(crashing), "crash " + std::to_string(n));
 
     // A failure, then a crash while the commit is undone.
     for (int m = n + 1; m <= operations + 8; ++m) {
@@ -109,7 +97,7 @@ TEST(CommitTest, SetIsWholeWhateverOperationFailsOrCrashes) {
       both.FailOperation(n);
       both.CrashAfterOperation(m);
       ExpectWholeAfterMending(both, CommitNewSet(both),
-                              "fail " + std::to_string(n) + ", crash " + std::to_string(m), true);
+                              "fail " + std::to_string(n) + ", crash " + std::to_string(m));
     }
   }
 }

@@ -184,6 +184,13 @@ std::vector<MemoryFileSystem> MemoryFileSystem::DisksAfterPowerCut() const {
   return disks;
 }
 
+std::vector<MemoryFileSystem> MemoryFileSystem::DisksAfterThisRun() const {
+  if (crash_after_ >= 0) return DisksTheNextRunMayFind();
+  std::vector<MemoryFileSystem> disks;
+  disks.push_back(CopyOfDisk());
+  return disks;
+}
+
 std::vector<MemoryFileSystem> MemoryFileSystem::DisksTheNextRunMayFind() const {
   std::vector<MemoryFileSystem> disks = DisksAfterPowerCut();
   disks.insert(disks.begin(), CopyOfDisk());

@@ -42,6 +42,11 @@ class MemoryFileSystem : public FileSystem {
   // The disk after this process crashed and the ones after a power cut.
   std::vector<MemoryFileSystem> DisksTheNextRunMayFind() const;
 
+  // What the next run may find after this one: with a crash planned
+  // (CrashAfterOperation), DisksTheNextRunMayFind; otherwise the disk as this
+  // run left it, having finished or failed an operation.
+  std::vector<MemoryFileSystem> DisksAfterThisRun() const;
+
   // Files and folders added here are durable at once.
   void AddFolder(const std::filesystem::path& folder);
   // A read-only file refuses to be replaced, as one that this user may not
