@@ -15,7 +15,7 @@ file(WRITE ${guide} "${byte_order_mark}${guide_text}")
 
 # Packing builds what the package holds, not every test program.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
-install(TARGETS TypeTest typetest RUNTIME DESTINATION .)
+install(TARGETS TypeTest TypeTestAnswer typetest RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/kavtest.dat ${guide} DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)

@@ -15,6 +15,7 @@ root="$fresh/$(basename "$zip" .zip)"
 expected="kavtest.dat
 typetest-cli.exe
 TypeTest.exe
+TypeTestAnswer.exe
 user-guide-ru.txt"
 actual=$(ls "$root" | sort -f)
 if [ "$actual" != "$(echo "$expected" | sort -f)" ]; then
@@ -25,12 +26,12 @@ head -c 3 "$guide" | od -An -tx1 | grep -q 'ef bb bf' || { echo "guide without B
 # Plain text for Notepad: no heading marks, code spans or emphasis. It tells
 # the user to unzip first and covers both programs.
 if grep -nE '^#|`|\*\*' "$guide"; then echo "guide holds Markdown markup"; exit 1; fi
-for words in "распакуйте архив" "TypeTest.exe" "typetest-cli.exe create"; do
+for words in "распакуйте архив" "TypeTest.exe" "TypeTestAnswer.exe" "typetest-cli.exe create"; do
   grep -q "$words" "$guide" || { echo "guide never says: $words"; exit 1; }
 done
 
 windows_dlls='^(KERNEL32|msvcrt|USER32|GDI32|ADVAPI32|SHELL32|COMCTL32|COMDLG32|ole32|OLEAUT32|api-ms-win-[a-z0-9-]+)\.dll$'
-for program in TypeTest.exe typetest-cli.exe; do
+for program in TypeTest.exe TypeTestAnswer.exe typetest-cli.exe; do
   for dll in $(x86_64-w64-mingw32-objdump -p "$root/$program" | awk '/DLL Name:/ {print $3}'); do
     if ! echo "$dll" | grep -Eiq "$windows_dlls"; then
       echo "$program imports $dll"; exit 1

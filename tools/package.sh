@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-echo "==> Building TypeTest.exe and typetest-cli.exe in build/windows"
+echo "==> Building TypeTest.exe, TypeTestAnswer.exe and typetest-cli.exe in build/windows"
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target TypeTest typetest
+cmake --build --preset windows --target TypeTest TypeTestAnswer typetest
 echo "==> Packing"
 (cd build/windows && cpack --config CPackConfig.cmake)
 ls build/windows/package/*.zip

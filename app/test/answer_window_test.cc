@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -47,6 +48,39 @@ bool WaitUntilVisible(HWND control) {
     std::this_thread::sleep_for(50ms);
   }
   return IsWindowVisible(control);
+}
+
+// The window as the screen shows it holds more than a background and a
+// frame: at least a handful of colours.
+bool Drawn(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ previous = SelectObject(memory, picture);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  SelectObject(memory, previous);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<DWORD> pixels(static_cast<std::size_t>(width) * height);
+  GetDIBits(memory, picture, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(picture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  std::vector<DWORD> colours;
+  for (DWORD pixel : pixels) {
+    if (std::find(colours.begin(), colours.end(), pixel) == colours.end()) colours.push_back(pixel);
+    if (colours.size() >= 4) return true;
+  }
+  return false;
 }
 
 class AnswerWindowTest : public ::testing::Test {
@@ -94,6 +128,7 @@ TEST_F(AnswerWindowTest, EachKeyLandsInThePairShownAndBackShowsTheChoice) {
     ASSERT_TRUE(WaitForText(progress, L"Пара 2 из 72 (отвечено 1)"));
     EXPECT_EQ(TextOf(GetDlgItem(window, IDC_ANSWER_FIRST)), Button(L'1', created, 1, 0));
     EXPECT_EQ(TextOf(GetDlgItem(window, IDC_ANSWER_SECOND)), Button(L'2', created, 1, 1));
+    EXPECT_TRUE(Drawn(window));
 
     ui.Press('2');
     ASSERT_TRUE(WaitForText(progress, L"Пара 3 из 72 (отвечено 2)"));
@@ -142,6 +177,7 @@ TEST_F(AnswerWindowTest, TheLastAnswerDeterminesTheTypeAsTheMainDialogDoes) {
     HWND result = GetDlgItem(window, IDC_ANSWER_RESULT);
     ASSERT_TRUE(WaitUntilVisible(result));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(window, IDC_ANSWER_FIRST)));
+    EXPECT_TRUE(Drawn(window));
     const std::wstring shown = TextOf(result);
     for (const wchar_t* expected :
          {L"Энтузиаст (Мейтран): 72%", L"Рациональность", L"Этика", L"Как читать результат"}) {
