@@ -135,7 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   typetest::testing::RecordingShowMessage shown;
   auto report = typetest::DetermineType({{}, &fs}, shown);
-  typetest::SheetEncoding encoding = typetest::DetectSheetEncoding(input);
+  // Only the sheet through its 72nd pair is read, its encoding included.
+  typetest::SheetEncoding encoding = typetest::DetectSheetEncoding(typetest::SheetHead(input));
   bool refused = encoding == typetest::SheetEncoding::kUtf8WithByteOrderMark ||
                  encoding == typetest::SheetEncoding::kUtf16 ||
                  encoding == typetest::SheetEncoding::kDamaged;
