@@ -2,24 +2,22 @@
 
 namespace typetest {
 
-std::string Pairs(int count) {
+namespace {
+
+// The number with the word's form for it: "1 пара", "3 пары", "5 пар".
+std::string WithForm(int count, const char* one, const char* few, const char* many) {
   int last = count % 10;
   bool teens = count % 100 >= 11 && count % 100 <= 14;
-  const char* word = teens                      ? " пар"
-                     : last == 1                ? " пара"
-                     : (last >= 2 && last <= 4) ? " пары"
-                                                : " пар";
+  const char* word = teens ? many : last == 1 ? one : (last >= 2 && last <= 4) ? few : many;
   return std::to_string(count) + word;
 }
 
+}  // namespace
+
+std::string Pairs(int count) { return WithForm(count, " пара", " пары", " пар"); }
+
 std::string Statements(int count) {
-  int last = count % 10;
-  bool teens = count % 100 >= 11 && count % 100 <= 14;
-  const char* word = teens                      ? " утверждений"
-                     : last == 1                ? " утверждение"
-                     : (last >= 2 && last <= 4) ? " утверждения"
-                                                : " утверждений";
-  return std::to_string(count) + word;
+  return WithForm(count, " утверждение", " утверждения", " утверждений");
 }
 
 std::string InPairs(int count) {
